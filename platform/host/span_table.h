@@ -1,7 +1,11 @@
 #pragma once
-// The host's record of every span it handed out: file, byte range, line and
-// column. Handle 0 is never used; the table's handles are indices from 1.
+// The host's record of every span and source file it handed out: file, byte
+// range, line and column. Handles start at 1; 0 is never a handle. A table
+// numbers its handles itself, or from counters it is given (the library's
+// counter record, shared by every host object that numbers handles with it),
+// in which case its handles need not be contiguous.
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,25 +16,44 @@
 namespace vakto {
 
 struct SpanData {
-  uint32_t file = 0;  // index into the table's file list
+  uint32_t file = 0;  // handle of the source file; 0 for a gap in the table
   SourceRange range;
 };
 
 class SpanTable {
  public:
+  // Numbers spans and files from its own counters.
+  SpanTable() = default;
+  // Numbers spans from `*span_counter` and files from `*file_counter`,
+  // advancing them. Both must outlive the table.
+  SpanTable(uint64_t* span_counter, uint64_t* file_counter);
+  SpanTable(const SpanTable&) = delete;
+  SpanTable& operator=(const SpanTable&) = delete;
+
   uint32_t add_file(std::string path);
-  const std::string& file_path(uint32_t file) const { return files_[file]; }
+  // The path of a file of this table; empty for any other handle. The text
+  // stays where it is for the table's lifetime.
+  const std::string& file_path(uint32_t file) const;
 
   Span add(uint32_t file, const SourceRange& range);
-  const SpanData& at(Span span) const { return spans_[span.handle - 1]; }
-  bool contains(Span span) const { return span.handle >= 1 && span.handle <= spans_.size(); }
+  // The data of a span of this table (check with `contains` first).
+  const SpanData& at(Span span) const { return spans_[span.handle - span_base_]; }
+  bool contains(Span span) const;
   // A span from the start of `a` to the end of `b`; empty across files.
   std::optional<Span> join(Span a, Span b);
-  size_t size() const { return spans_.size(); }
+  // Number of spans added.
+  size_t size() const { return span_count_; }
 
  private:
-  std::vector<std::string> files_;
+  uint64_t own_span_counter_ = 1;
+  uint64_t own_file_counter_ = 1;
+  uint64_t* span_counter_ = &own_span_counter_;
+  uint64_t* file_counter_ = &own_file_counter_;
+  uint32_t span_base_ = 0;  // handle of spans_[0]
+  uint32_t file_base_ = 0;  // handle of files_[0]
   std::vector<SpanData> spans_;
+  std::deque<std::string> files_;
+  size_t span_count_ = 0;
 };
 
 // Lexes into a span table: each token gets a new span of `file`.
