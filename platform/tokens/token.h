@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -85,6 +86,13 @@ class TokenStream {
   explicit TokenStream(std::vector<TokenTree> trees) : trees_(std::move(trees)) {}
 
   void push(TokenTree tree) { trees_.push_back(std::move(tree)); }
+  // Builds the tree in place: g++ 12 warns falsely ("may be used
+  // uninitialized") when a temporary alternative goes through a TokenTree.
+  template <class T>
+    requires(!std::is_same_v<std::remove_cvref_t<T>, TokenTree>)
+  void push(T&& tree) {
+    trees_.emplace_back(std::forward<T>(tree));
+  }
   void append(const TokenStream& other) { trees_.insert(trees_.end(), other.trees_.begin(), other.trees_.end()); }
   void append(TokenStream&& other);
   void reserve(size_t n) { trees_.reserve(n); }

@@ -1,0 +1,182 @@
+#include "platform/syntax/cursor.h"
+
+#include <algorithm>
+
+namespace vakto {
+namespace {
+
+// Strict and reserved words of the host language, sorted for binary search.
+constexpr std::string_view kReservedWords[] = {
+    "Self",  "abstract", "as",     "async",  "await",    "become", "box",   "break",   "const", "continue",
+    "crate", "do",       "dyn",    "else",   "enum",     "extern", "false", "final",   "fn",    "for",
+    "if",    "impl",     "in",     "let",    "loop",     "macro",  "match", "mod",     "move",  "mut",
+    "override", "priv",  "pub",    "ref",    "return",   "self",   "static", "struct", "super", "trait",
+    "true",  "try",      "type",   "typeof", "unsafe",   "unsized", "use",  "virtual", "where", "while",
+    "yield",
+};
+
+std::string backticked(std::string_view text) {
+  std::string out = "expected `";
+  out += text;
+  out += '`';
+  return out;
+}
+
+}  // namespace
+
+bool is_reserved_word(std::string_view text) {
+  if (text == "_") return true;
+  return std::binary_search(std::begin(kReservedWords), std::end(kReservedWords), text);
+}
+
+std::string OpToken::text() const {
+  std::string out;
+  for (uint8_t i = 0; i < size; ++i) out += chars[i].ch;
+  return out;
+}
+
+Span OpToken::span() const {
+  if (size <= 1) return chars[0].span;
+  return chars[0].span.join(chars[size - 1].span);
+}
+
+void OpToken::to_tokens(TokenStream& out) const {
+  for (uint8_t i = 0; i < size; ++i) out.push(chars[i]);
+}
+
+ParseCursor::ParseCursor(TokenStream stream) : ParseCursor(std::move(stream), Span::call_site()) {}
+
+ParseCursor::ParseCursor(TokenStream stream, Span end_span)
+    : ParseCursor(std::make_shared<const TokenStream>(std::move(stream)), end_span) {}
+
+ParseCursor::ParseCursor(std::shared_ptr<const TokenStream> stream, Span end_span)
+    : stream_(std::move(stream)), end_span_(end_span) {}
+
+Span ParseCursor::next_span() const {
+  const TokenTree* tree = peek();
+  return tree ? span_of(*tree) : end_span_;
+}
+
+bool ParseCursor::peek_op(std::string_view op, size_t n) const {
+  for (size_t i = 0; i < op.size(); ++i) {
+    const TokenTree* tree = peek(n + i);
+    const Punct* p = tree ? std::get_if<Punct>(tree) : nullptr;
+    if (!p || p->ch != op[i]) return false;
+    if (i + 1 < op.size() && p->spacing != Spacing::Joint) return false;
+  }
+  return !op.empty();
+}
+
+bool ParseCursor::peek_keyword(std::string_view word, size_t n) const {
+  const TokenTree* tree = peek(n);
+  const Ident* id = tree ? std::get_if<Ident>(tree) : nullptr;
+  return id && id->is(word);
+}
+
+bool ParseCursor::peek_ident(size_t n) const {
+  const TokenTree* tree = peek(n);
+  return tree && std::holds_alternative<Ident>(*tree);
+}
+
+bool ParseCursor::peek_name(size_t n) const {
+  const TokenTree* tree = peek(n);
+  const Ident* id = tree ? std::get_if<Ident>(tree) : nullptr;
+  return id && (id->raw || !is_reserved_word(id->text));
+}
+
+bool ParseCursor::peek_group(Delimiter delimiter, size_t n) const {
+  const TokenTree* tree = peek(n);
+  const Group* g = tree ? std::get_if<Group>(tree) : nullptr;
+  return g && g->delimiter == delimiter;
+}
+
+bool ParseCursor::peek_lifetime(size_t n) const {
+  const TokenTree* tree = peek(n);
+  const Punct* p = tree ? std::get_if<Punct>(tree) : nullptr;
+  return p && p->ch == '\'' && p->spacing == Spacing::Joint && peek_ident(n + 1);
+}
+
+bool ParseCursor::peek_literal(size_t n) const {
+  const TokenTree* tree = peek(n);
+  if (!tree) return false;
+  if (std::holds_alternative<Literal>(*tree)) return true;
+  return peek_keyword("true", n) || peek_keyword("false", n);
+}
+
+std::optional<OpToken> ParseCursor::eat_op(std::string_view op) {
+  if (op.size() > 3 || !peek_op(op)) return std::nullopt;
+  OpToken token;
+  for (size_t i = 0; i < op.size(); ++i) token.chars[i] = std::get<Punct>(*next());
+  token.size = static_cast<uint8_t>(op.size());
+  return token;
+}
+
+ParseResult<OpToken> ParseCursor::expect_op(std::string_view op) {
+  if (auto token = eat_op(op)) return *token;
+  return punct_error(backticked(op));
+}
+
+std::optional<Ident> ParseCursor::eat_keyword(std::string_view word) {
+  if (!peek_keyword(word)) return std::nullopt;
+  return std::get<Ident>(*next());
+}
+
+ParseResult<Ident> ParseCursor::expect_keyword(std::string_view word) {
+  if (auto id = eat_keyword(word)) return *id;
+  return error(backticked(word));
+}
+
+ParseResult<Ident> ParseCursor::parse_name() {
+  if (!peek_name()) return error("expected identifier");
+  return std::get<Ident>(*next());
+}
+
+ParseResult<Ident> ParseCursor::parse_any_ident() {
+  if (!peek_ident()) return error("expected identifier");
+  return std::get<Ident>(*next());
+}
+
+ParseResult<GroupCursor> ParseCursor::enter_group(Delimiter delimiter) {
+  if (auto entered = eat_group(delimiter)) return std::move(*entered);
+  switch (delimiter) {
+    case Delimiter::Parenthesis: return error("expected parentheses");
+    case Delimiter::Brace: return error("expected curly braces");
+    case Delimiter::Bracket: return error("expected square brackets");
+    case Delimiter::None: break;
+  }
+  return error("expected invisible group");
+}
+
+std::optional<GroupCursor> ParseCursor::eat_group(Delimiter delimiter) {
+  if (!peek_group(delimiter)) return std::nullopt;
+  const Group& group = std::get<Group>(*next());
+  GroupCursor entered{group, ParseCursor(group.stream, group.span)};
+  entered.inner.depth_ = depth_;
+  return entered;
+}
+
+SyntaxError ParseCursor::error(std::string message) const {
+  if (at_end()) return SyntaxError(end_span_, "unexpected end of input, " + message);
+  return SyntaxError(next_span(), std::move(message));
+}
+
+SyntaxError ParseCursor::punct_error(std::string message) const {
+  return SyntaxError(next_span(), std::move(message));
+}
+
+ParseStatus ParseCursor::expect_end() const {
+  if (!at_end()) return SyntaxError(next_span(), "unexpected token");
+  return parse_ok();
+}
+
+TokenSlice ParseCursor::slice_since(uint32_t mark) const {
+  return TokenSlice{stream_, mark, pos_, std::nullopt};
+}
+
+ParseResult<ParseCursor::NestingGuard> ParseCursor::nest() {
+  if (depth_ >= kMaxNesting) return punct_error("input nested too deeply (more than 256 levels)");
+  ++depth_;
+  return NestingGuard(*this);
+}
+
+}  // namespace vakto
