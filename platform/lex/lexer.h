@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/tokens/token.h"
 
@@ -49,6 +50,36 @@ struct LexResult {
   std::optional<LexError> error;  // set when the text does not lex; tokens are then unspecified
 };
 
-LexResult lex(std::string_view source, SpanSource& spans);
+// How punctuation is marked joint with the character after it.
+enum class SpacingRule : uint8_t {
+  // Joint when the next character is punctuation and does not start a comment;
+  // the form in which the host hands source tokens to a macro.
+  Adjacent,
+  // Joint only inside one multi-character operator (`::`, `->`, `=>`, `..=`,
+  // `<<=`, ...); the form of tokens that generated code writes.
+  Operators,
+};
+
+// Replaces `#name` in a token builder template with the tokens of a value.
+class Splicer {
+ public:
+  virtual ~Splicer() = default;
+  // Appends the value called `name` to `out` and returns true; false when no
+  // value has that name (the `#` and the identifier then stay as they are).
+  virtual bool splice(std::string_view name, std::vector<TokenTree>& out) = 0;
+};
+
+struct LexOptions {
+  SpacingRule spacing = SpacingRule::Adjacent;
+  Splicer* splicer = nullptr;
+};
+
+// Groups nest at most this deep; deeper input is a lex error, so that code
+// walking a stream recursively stays well inside the stack.
+inline constexpr uint32_t kMaxGroupDepth = 512;
+
+// Never throws for bad text; every problem comes back as `LexResult::error`.
+LexResult lex(std::string_view source, SpanSource& spans, const LexOptions& options);
+inline LexResult lex(std::string_view source, SpanSource& spans) { return lex(source, spans, LexOptions{}); }
 
 }  // namespace vakto

@@ -1,0 +1,111 @@
+#include "platform/print/printer.h"
+
+namespace vakto {
+namespace {
+
+// Writes tokens with the fixed spacing: one space between trees, none after a
+// joint punct, none inside parentheses and brackets, one inside braces.
+//
+// The text lexes back to the same tokens, with two limits that no spacing can
+// lift: a joint punct followed by anything but a punct relexes as alone (its
+// jointness has nothing to join with in text), and a lone `'` that is not part
+// of a lifetime does not lex at all. A joint `/` before `/` or `*` gets a space
+// anyway, because the two would start a comment; that `/` then relexes as
+// alone, and every token survives.
+class Printer {
+ public:
+  explicit Printer(std::string& out) : out_(out) {}
+
+  void stream(const TokenStream& stream) {
+    for (const TokenTree& tree : stream) this->tree(tree);
+  }
+
+  void tree(const TokenTree& tree) {
+    switch (tree.index()) {
+      case 0: return group(*std::get_if<Group>(&tree));
+      case 1: return ident(*std::get_if<Ident>(&tree));
+      case 2: return punct(*std::get_if<Punct>(&tree));
+      default: return literal(*std::get_if<Literal>(&tree));
+    }
+  }
+
+ private:
+  // Emits the separator owed before a token that starts with `first`.
+  void begin_token(char first) {
+    if (space_owed_ || (after_joint_slash_ && (first == '/' || first == '*'))) out_.push_back(' ');
+    after_joint_slash_ = false;
+  }
+
+  void ident(const Ident& ident) {
+    begin_token(ident.raw ? 'r' : ident.text.empty() ? ' ' : ident.text[0]);
+    if (ident.raw) out_ += "r#";
+    out_ += ident.text;
+    space_owed_ = true;
+  }
+
+  void literal(const Literal& literal) {
+    begin_token(literal.text.empty() ? ' ' : literal.text[0]);
+    out_ += literal.text;
+    space_owed_ = true;
+  }
+
+  void punct(const Punct& punct) {
+    begin_token(punct.ch);
+    out_.push_back(punct.ch);
+    bool joint = punct.spacing == Spacing::Joint;
+    space_owed_ = !joint;
+    after_joint_slash_ = joint && punct.ch == '/';
+  }
+
+  void group(const Group& group) {
+    if (group.delimiter == Delimiter::None) return stream(group.inner());
+    begin_token('(');
+    switch (group.delimiter) {
+      case Delimiter::Parenthesis:
+        out_.push_back('(');
+        space_owed_ = false;
+        stream(group.inner());
+        out_.push_back(')');
+        break;
+      case Delimiter::Bracket:
+        out_.push_back('[');
+        space_owed_ = false;
+        stream(group.inner());
+        out_.push_back(']');
+        break;
+      default:
+        out_.push_back('{');
+        space_owed_ = true;
+        stream(group.inner());
+        out_ += " }";
+        break;
+    }
+    space_owed_ = true;
+    after_joint_slash_ = false;
+  }
+
+  std::string& out_;
+  bool space_owed_ = false;
+  bool after_joint_slash_ = false;
+};
+
+}  // namespace
+
+void print_to(std::string& out, const TokenStream& stream) { Printer(out).stream(stream); }
+void print_to(std::string& out, const TokenTree& tree) { Printer(out).tree(tree); }
+
+std::string print(const TokenStream& stream) {
+  std::string out;
+  print_to(out, stream);
+  return out;
+}
+
+std::string print(const TokenTree& tree) {
+  std::string out;
+  print_to(out, tree);
+  return out;
+}
+
+std::string TokenStream::to_string() const { return print(*this); }
+
+}  // namespace vakto
