@@ -24,8 +24,16 @@ class Writer {
     std::memcpy(out_.data() + pos_, &v, 4);
     pos_ += 4;
   }
-  void bytes(const std::string& s) {
-    std::memcpy(out_.data() + pos_, s.data(), s.size());
+  // Needs 16 bytes of room beyond the text.
+  void text(const std::string& s) {
+    // Most texts are short: one fixed-size move beats a call. A string's
+    // buffer always holds at least 16 bytes, so reading past a short text
+    // stays inside it.
+    if (s.size() <= 16) {
+      std::memcpy(out_.data() + pos_, s.data(), 16);
+    } else {
+      std::memcpy(out_.data() + pos_, s.data(), s.size());
+    }
     pos_ += s.size();
   }
 
@@ -40,7 +48,7 @@ uint32_t checked_length(size_t n) {
 }
 
 void write_text_token(Writer& w, uint8_t tag, Span span, const std::string& text) {
-  w.ensure(9 + text.size());
+  w.ensure(9 + text.size() + 16);
   size_t n = text.size();
   if (n < kLongLength) {
     w.byte(static_cast<uint8_t>(tag | n << 3));
@@ -50,13 +58,38 @@ void write_text_token(Writer& w, uint8_t tag, Span span, const std::string& text
     w.u32(span.handle);
     w.u32(checked_length(n));
   }
-  w.bytes(text);
+  w.text(text);
 }
 
 struct EncodeFrame {
   const TokenTree* next;
   const TokenTree* end;
 };
+
+// A group's contents live elsewhere on the heap, two dependent loads away.
+// Fetching them for the groups a few trees ahead keeps the walk from waiting
+// on memory at every group.
+inline void prefetch_ahead(const EncodeFrame& frame) {
+  constexpr ptrdiff_t kFar = 12, kNear = 6;
+  if (frame.end - frame.next > kFar) {
+    const TokenTree& far = frame.next[kFar];
+    if (far.index() == 0) __builtin_prefetch(std::get<Group>(far).stream.get());
+  }
+  if (frame.end - frame.next > kNear) {
+    const TokenTree& near = frame.next[kNear];
+    switch (near.index()) {
+      case 0:
+        __builtin_prefetch(std::get<Group>(near).inner().trees().data());
+        break;
+      case 1:
+        __builtin_prefetch(std::get<Ident>(near).text.data());
+        break;
+      case 3:
+        __builtin_prefetch(std::get<Literal>(near).text.data());
+        break;
+    }
+  }
+}
 
 }  // namespace
 
@@ -72,6 +105,7 @@ void encode_tokens(const TokenStream& stream, std::string& out) {
       stack.pop_back();
       continue;
     }
+    prefetch_ahead(frame);
     const TokenTree& tree = *frame.next++;
     switch (tree.index()) {
       case 0: {
@@ -130,9 +164,17 @@ class Reader {
     return v;
   }
   std::string text(size_t n) {
-    std::string s(reinterpret_cast<const char*>(pos_), n);
+    const char* p = reinterpret_cast<const char*>(pos_);
     pos_ += n;
-    return s;
+    if (n <= 15 && end_ - pos_ >= 15) {
+      // A short text fits the string's own buffer; fixed-size moves beat a
+      // call to copy the few bytes (the buffer has 15 more after the text).
+      std::string s(15, '\0');
+      std::memcpy(s.data(), p, 15);
+      s.resize(n);
+      return s;
+    }
+    return std::string(p, n);
   }
 
  private:

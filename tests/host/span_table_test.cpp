@@ -1,0 +1,44 @@
+#include "platform/host/span_table.h"
+
+#include <gtest/gtest.h>
+
+namespace vakto {
+namespace {
+
+TEST(SpanTable, TablesSharingCountersKeepTheirOwnSpans) {
+  uint64_t spans = 1, files = 1;
+  SpanTable a(&spans, &files), b(&spans, &files);
+  uint32_t fa = a.add_file("a.rs");
+  uint32_t fb = b.add_file("b.rs");
+  Span a1 = a.add(fa, {0, 2, 1, 1});
+  Span b1 = b.add(fb, {5, 9, 3, 2});
+  Span a2 = a.add(fa, {10, 12, 4, 1});
+  EXPECT_TRUE(a.contains(a1));
+  EXPECT_TRUE(a.contains(a2));
+  EXPECT_FALSE(a.contains(b1)) << "the gap left by the other table";
+  EXPECT_FALSE(b.contains(a1));
+  EXPECT_EQ(b.at(b1).range.line, 3u);
+  EXPECT_EQ(a.file_path(fa), "a.rs");
+  EXPECT_EQ(a.file_path(fb), "");
+  EXPECT_EQ(a.size(), 2u);
+}
+
+TEST(SpanTable, JoinCoversBothWithinOneFileOnly) {
+  SpanTable t;
+  uint32_t f = t.add_file("a.rs"), g = t.add_file("b.rs");
+  Span first = t.add(f, {4, 6, 2, 3});
+  Span last = t.add(f, {20, 25, 3, 1});
+  Span other = t.add(g, {0, 1, 1, 1});
+  std::optional<Span> joined = t.join(first, last);
+  ASSERT_TRUE(joined);
+  EXPECT_EQ(t.at(*joined).range.lo, 4u);
+  EXPECT_EQ(t.at(*joined).range.hi, 25u);
+  EXPECT_EQ(t.at(*joined).range.line, 2u);
+  EXPECT_EQ(t.at(*joined).range.column, 3u);
+  EXPECT_FALSE(t.join(first, other));
+  EXPECT_FALSE(t.join(first, Span{0}));
+  EXPECT_FALSE(t.join(first, Span{999}));
+}
+
+}  // namespace
+}  // namespace vakto
