@@ -1,8 +1,10 @@
 #include "src/lib/entries.h"
-#include "src/lib/not_built.h"
+#include "src/symbols/symbols.h"
 
 namespace vakto::entries {
 
-TokenStream symbols(const TokenStream&) { not_built("symbols"); }
+// The host interface has already decoded the input into the working token
+// form and encodes the result back, tokens and spans unchanged.
+TokenStream symbols(const TokenStream& input) { return vakto::symbols::expand_symbols(input); }
 
 }  // namespace vakto::entries
