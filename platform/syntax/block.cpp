@@ -1,0 +1,138 @@
+#include "platform/syntax/block.h"
+
+#include "platform/syntax/expr.h"
+#include "platform/syntax/pat.h"
+
+namespace vakto {
+namespace {
+
+// Items inside a block are kept as tokens: the keywords that start one, and
+// whether its end is a `;` only (else a brace group ends it too).
+bool peek_item_start(const ParseCursor& c, bool& ends_at_semi) {
+  size_t n = 0;
+  if (c.peek_keyword("pub")) {
+    n = c.peek_group(Delimiter::Parenthesis, 1) ? 2 : 1;
+  }
+  const TokenTree* tree = c.peek(n);
+  const Ident* id = tree ? std::get_if<Ident>(tree) : nullptr;
+  if (!id || id->raw) return n > 0;
+  const std::string& w = id->text;
+  ends_at_semi = w == "use" || w == "type" || w == "static" || w == "const";
+  if (w == "const") {
+    // `const { }` is a block and `const ||` a closure; `const fn` ends at its body.
+    if (c.peek_group(Delimiter::Brace, n + 1) || c.peek_op("|", n + 1)) return false;
+    if (c.peek_keyword("fn", n + 1) || c.peek_keyword("unsafe", n + 1) || c.peek_keyword("async", n + 1) ||
+        c.peek_keyword("extern", n + 1))
+      ends_at_semi = false;
+    return true;
+  }
+  if (w == "static") return !(c.peek_op("|", n + 1) || c.peek_keyword("move", n + 1));
+  if (w == "unsafe")
+    return c.peek_keyword("fn", n + 1) || c.peek_keyword("impl", n + 1) || c.peek_keyword("trait", n + 1) ||
+           c.peek_keyword("extern", n + 1);
+  if (w == "async") return c.peek_keyword("fn", n + 1) || c.peek_keyword("unsafe", n + 1);
+  if (w == "extern") {
+    ends_at_semi = c.peek_keyword("crate", n + 1);
+    return true;
+  }
+  if (w == "union") return c.peek_name(n + 1);
+  if (w == "macro_rules") return c.peek_op("!", n + 1);
+  return w == "fn" || w == "struct" || w == "enum" || w == "use" || w == "type" || w == "impl" || w == "trait" ||
+         w == "mod" || n > 0;
+}
+
+ParseResult<StmtNode> parse_item_stmt(ParseCursor& c, uint32_t start, bool ends_at_semi) {
+  StmtNode stmt;
+  stmt.kind = StmtKind::Item;
+  for (;;) {
+    const TokenTree* tree = c.next();
+    if (!tree) return c.punct_error("expected `;`");
+    if (const Punct* p = std::get_if<Punct>(tree); p && p->ch == ';') break;
+    if (const Group* g = std::get_if<Group>(tree); g && g->delimiter == Delimiter::Brace && !ends_at_semi) {
+      // `macro_rules! m { }` may take a `;`; a tuple struct's `;` comes after parentheses.
+      break;
+    }
+  }
+  stmt.tokens = c.slice_since(start);
+  return stmt;
+}
+
+ParseResult<StmtNode> parse_let(ParseCursor& c, uint32_t start, std::vector<AttributeNode> attrs) {
+  StmtNode stmt;
+  stmt.kind = StmtKind::Let;
+  stmt.attrs = std::move(attrs);
+  c.eat_keyword("let");
+  PARSE_TRY(PatNode pat, PatNode::parse(c));
+  stmt.pat = share(std::move(pat));
+  if (c.peek_op(":") && !c.peek_op("::")) {
+    c.eat_op(":");
+    PARSE_TRY(TypeNode type, TypeNode::parse(c));
+    stmt.type = share(std::move(type));
+  }
+  if (c.peek_op("=") && !c.peek_op("==") && !c.peek_op("=>")) {
+    c.eat_op("=");
+    PARSE_TRY(ExprNode init, ExprNode::parse(c));
+    stmt.expr = share(std::move(init));
+    if (c.eat_keyword("else")) {
+      PARSE_TRY(BlockNode else_block, BlockNode::parse(c));
+      stmt.else_block = share(std::move(else_block));
+    }
+  }
+  PARSE_TRY(OpToken semi, c.expect_op(";"));
+  stmt.semi = semi.chars[0];
+  stmt.tokens = c.slice_since(start);
+  return stmt;
+}
+
+ParseResult<StmtNode> parse_stmt(ParseCursor& c) {
+  uint32_t start = c.mark();
+  if (c.peek_op(";")) {
+    StmtNode stmt;
+    stmt.kind = StmtKind::Empty;
+    stmt.semi = c.eat_op(";")->chars[0];
+    stmt.tokens = c.slice_since(start);
+    return stmt;
+  }
+  ParseCursor before_attrs = c;
+  PARSE_TRY(std::vector<AttributeNode> attrs, parse_outer_attributes(c));
+  if (c.peek_keyword("let")) return parse_let(c, start, std::move(attrs));
+  bool ends_at_semi = false;
+  if (peek_item_start(c, ends_at_semi)) {
+    PARSE_TRY(StmtNode item, parse_item_stmt(c, start, ends_at_semi));
+    item.attrs = std::move(attrs);
+    return item;
+  }
+  // The expression reads its own attributes.
+  c = before_attrs;
+  StmtNode stmt;
+  stmt.kind = StmtKind::Expr;
+  PARSE_TRY(ExprNode expr, parse_statement_expr(c));
+  bool block_like = expr.is_block_like();
+  stmt.expr = share(std::move(expr));
+  if (auto semi = c.eat_op(";")) {
+    stmt.semi = semi->chars[0];
+  } else if (!block_like && !c.at_end()) {
+    return c.punct_error("expected `;`");
+  }
+  stmt.tokens = c.slice_since(start);
+  return stmt;
+}
+
+}  // namespace
+
+ParseResult<BlockNode> BlockNode::parse(ParseCursor& c) {
+  PARSE_TRY(auto guard, c.nest());
+  uint32_t start = c.mark();
+  PARSE_TRY(GroupCursor body, c.enter_group(Delimiter::Brace));
+  BlockNode block;
+  block.braces = body.group;
+  PARSE_TRY(block.inner_attrs, parse_inner_attributes(body.inner));
+  while (!body.inner.at_end()) {
+    PARSE_TRY(StmtNode stmt, parse_stmt(body.inner));
+    block.stmts.push_back(std::move(stmt));
+  }
+  block.tokens = c.slice_since(start);
+  return block;
+}
+
+}  // namespace vakto

@@ -1,0 +1,702 @@
+#include "platform/syntax/expr.h"
+
+#include "platform/syntax/block.h"
+#include "platform/syntax/pat.h"
+
+namespace vakto {
+namespace {
+
+// Binding strength of binary operators, loosest first.
+enum Prec : int {
+  kPrecRange = 1,  // handled apart: .. ..=
+  kPrecOr,         // ||
+  kPrecAnd,        // &&
+  kPrecCompare,    // == != < > <= >=
+  kPrecBitOr,      // |
+  kPrecBitXor,     // ^
+  kPrecBitAnd,     // &
+  kPrecShift,      // << >>
+  kPrecArith,      // + -
+  kPrecTerm,       // * / %
+  kPrecCast,       // as
+};
+
+struct BinaryOp {
+  std::string_view text;
+  int prec;
+};
+
+// Longest first, so that `<<=` is not read as `<<` and `<=` not as `<`.
+constexpr BinaryOp kBinaryOps[] = {
+    {"&&", kPrecAnd},     {"||", kPrecOr},       {"==", kPrecCompare}, {"!=", kPrecCompare},
+    {"<=", kPrecCompare}, {">=", kPrecCompare},  {"<<", kPrecShift},   {">>", kPrecShift},
+    {"+", kPrecArith},    {"-", kPrecArith},     {"*", kPrecTerm},     {"/", kPrecTerm},
+    {"%", kPrecTerm},     {"^", kPrecBitXor},    {"&", kPrecBitAnd},   {"|", kPrecBitOr},
+    {"<", kPrecCompare},  {">", kPrecCompare},
+};
+
+constexpr std::string_view kAssignOps[] = {"<<=", ">>=", "+=", "-=", "*=", "/=", "%=", "^=", "&=", "|=", "="};
+
+struct Restrictions {
+  bool no_struct = false;  // `S { }` is not a struct literal (a block follows)
+  bool statement = false;  // at the start of a statement: block-like ends it
+};
+
+std::optional<BinaryOp> peek_binary_op(const ParseCursor& c) {
+  // An assignment or `=>`/`->` is no binary operator, whatever it starts with.
+  for (std::string_view op : kAssignOps)
+    if (op.size() > 1 && c.peek_op(op)) return std::nullopt;
+  if (c.peek_op("=>") || c.peek_op("..")) return std::nullopt;
+  if (c.peek_keyword("as")) return BinaryOp{"as", kPrecCast};
+  for (const BinaryOp& op : kBinaryOps)
+    if (c.peek_op(op.text)) return op;
+  return std::nullopt;
+}
+
+std::optional<std::string_view> peek_assign_op(const ParseCursor& c) {
+  for (std::string_view op : kAssignOps) {
+    if (!c.peek_op(op)) continue;
+    if (op == "=" && (c.peek_op("==") || c.peek_op("=>"))) return std::nullopt;
+    return op;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string_view> peek_range_op(const ParseCursor& c) {
+  if (c.peek_op("..=")) return "..=";
+  if (c.peek_op("...")) return std::nullopt;
+  if (c.peek_op("..")) return "..";
+  return std::nullopt;
+}
+
+bool is_compare(std::string_view op) {
+  return op == "==" || op == "!=" || op == "<" || op == ">" || op == "<=" || op == ">=";
+}
+
+// Whether an expression can start here (for optional operands: `return`,
+// `break`, ranges).
+bool peek_expr_start(const ParseCursor& c, Restrictions r) {
+  const TokenTree* tree = c.peek();
+  if (!tree) return false;
+  if (const Group* g = std::get_if<Group>(tree)) return !(r.no_struct && g->delimiter == Delimiter::Brace);
+  if (std::holds_alternative<Literal>(*tree)) return true;
+  if (const Ident* id = std::get_if<Ident>(tree)) {
+    static constexpr std::string_view kNoStart[] = {"as", "else", "in", "where"};
+    for (std::string_view word : kNoStart)
+      if (id->is(word)) return false;
+    return true;
+  }
+  return c.peek_op("-") || c.peek_op("!") || c.peek_op("*") || c.peek_op("&") || c.peek_op("|") ||
+         c.peek_op("<") || c.peek_op("::") || c.peek_op("..") || c.peek_lifetime() || c.peek_op("#");
+}
+
+ExprNode make(ExprKind kind, ParseCursor& c, uint32_t start) {
+  ExprNode node;
+  node.kind = kind;
+  node.tokens = c.slice_since(start);
+  return node;
+}
+
+ParseResult<ExprNode> parse_expr(ParseCursor& c, Restrictions r);
+ParseResult<ExprNode> parse_unary(ParseCursor& c, Restrictions r);
+ParseResult<ExprNode> parse_binary(ParseCursor& c, int min_prec, Restrictions r);
+
+// Comma-separated expressions filling a whole group.
+ParseStatus parse_expr_list(ParseCursor& in, std::vector<NodePtr<ExprNode>>& out) {
+  while (!in.at_end()) {
+    PARSE_TRY(ExprNode e, parse_expr(in, {}));
+    out.push_back(share(std::move(e)));
+    if (in.at_end()) break;
+    PARSE_CHECK(in.expect_op(","));
+  }
+  return parse_ok();
+}
+
+ParseResult<ExprNode> parse_block_expr(ParseCursor& c, uint32_t start) {
+  PARSE_TRY(BlockNode block, BlockNode::parse(c));
+  ExprNode node = make(ExprKind::Block, c, start);
+  node.block = share(std::move(block));
+  return node;
+}
+
+ParseResult<ExprNode> parse_if(ParseCursor& c, uint32_t start) {
+  c.eat_keyword("if");
+  ExprNode node;
+  PARSE_TRY(ExprNode cond, parse_expr(c, {true, false}));
+  uint32_t then_start = c.mark();
+  PARSE_TRY(ExprNode then_branch, parse_block_expr(c, then_start));
+  NodePtr<ExprNode> else_branch;
+  if (c.eat_keyword("else")) {
+    uint32_t else_start = c.mark();
+    if (c.peek_keyword("if")) {
+      PARSE_TRY(ExprNode e, parse_if(c, else_start));
+      else_branch = share(std::move(e));
+    } else {
+      PARSE_TRY(ExprNode e, parse_block_expr(c, else_start));
+      else_branch = share(std::move(e));
+    }
+  }
+  node = make(ExprKind::If, c, start);
+  node.children = {share(std::move(cond)), share(std::move(then_branch)), else_branch};
+  return node;
+}
+
+ParseResult<MatchArmNode> parse_arm(ParseCursor& in) {
+  uint32_t start = in.mark();
+  MatchArmNode arm;
+  PARSE_TRY(arm.attrs, parse_outer_attributes(in));
+  PARSE_TRY(PatNode pat, PatNode::parse(in));
+  arm.pat = share(std::move(pat));
+  if (in.eat_keyword("if")) {
+    PARSE_TRY(ExprNode guard, parse_expr(in, {}));
+    arm.guard = share(std::move(guard));
+  }
+  PARSE_CHECK(in.expect_op("=>"));
+  PARSE_TRY(ExprNode body, parse_expr(in, {false, true}));
+  bool block_like = body.is_block_like();
+  arm.body = share(std::move(body));
+  if (auto comma = in.eat_op(",")) {
+    arm.comma = comma->chars[0];
+  } else if (!block_like && !in.at_end()) {
+    return in.punct_error("expected `,`");
+  }
+  arm.tokens = in.slice_since(start);
+  return arm;
+}
+
+ParseResult<ExprNode> parse_match(ParseCursor& c, uint32_t start) {
+  c.eat_keyword("match");
+  PARSE_TRY(ExprNode scrutinee, parse_expr(c, {true, false}));
+  PARSE_TRY(GroupCursor body, c.enter_group(Delimiter::Brace));
+  std::vector<MatchArmNode> arms;
+  PARSE_CHECK(parse_inner_attributes(body.inner));
+  while (!body.inner.at_end()) {
+    PARSE_TRY(MatchArmNode arm, parse_arm(body.inner));
+    arms.push_back(std::move(arm));
+  }
+  ExprNode node = make(ExprKind::Match, c, start);
+  node.children = {share(std::move(scrutinee))};
+  node.arms = std::move(arms);
+  return node;
+}
+
+// `loop`, `while`, `for` and labelled blocks, after any label.
+ParseResult<ExprNode> parse_loop(ParseCursor& c, uint32_t start) {
+  if (c.eat_keyword("loop")) {
+    uint32_t body_start = c.mark();
+    PARSE_TRY(ExprNode body, parse_block_expr(c, body_start));
+    ExprNode node = make(ExprKind::Loop, c, start);
+    node.children = {share(std::move(body))};
+    return node;
+  }
+  if (c.eat_keyword("while")) {
+    PARSE_TRY(ExprNode cond, parse_expr(c, {true, false}));
+    uint32_t body_start = c.mark();
+    PARSE_TRY(ExprNode body, parse_block_expr(c, body_start));
+    ExprNode node = make(ExprKind::While, c, start);
+    node.children = {share(std::move(cond)), share(std::move(body))};
+    return node;
+  }
+  if (c.eat_keyword("for")) {
+    PARSE_TRY(PatNode pat, PatNode::parse(c));
+    PARSE_CHECK(c.expect_keyword("in"));
+    PARSE_TRY(ExprNode iterable, parse_expr(c, {true, false}));
+    uint32_t body_start = c.mark();
+    PARSE_TRY(ExprNode body, parse_block_expr(c, body_start));
+    ExprNode node = make(ExprKind::For, c, start);
+    node.pats = {share(std::move(pat))};
+    node.children = {share(std::move(iterable)), share(std::move(body))};
+    return node;
+  }
+  return parse_block_expr(c, start);
+}
+
+ParseResult<ExprNode> parse_closure(ParseCursor& c, uint32_t start) {
+  c.eat_keyword("static");
+  c.eat_keyword("async");
+  c.eat_keyword("move");
+  ExprNode node;
+  std::vector<NodePtr<PatNode>> params;
+  if (!c.eat_op("||")) {
+    PARSE_CHECK(c.expect_op("|"));
+    while (!c.peek_op("|")) {
+      PARSE_CHECK(parse_outer_attributes(c));
+      PARSE_TRY(PatNode pat, PatNode::parse_single(c));
+      params.push_back(share(std::move(pat)));
+      if (c.peek_op(":") && !c.peek_op("::")) {
+        c.eat_op(":");
+        PARSE_CHECK(TypeNode::parse_no_plus(c));
+      }
+      if (!c.eat_op(",")) break;
+    }
+    PARSE_CHECK(c.expect_op("|"));
+  }
+  NodePtr<TypeNode> ret;
+  ExprNode body;
+  if (c.eat_op("->")) {
+    PARSE_TRY(TypeNode type, TypeNode::parse_no_plus(c));
+    ret = share(std::move(type));
+    uint32_t body_start = c.mark();
+    PARSE_TRY(body, parse_block_expr(c, body_start));
+  } else {
+    PARSE_TRY(body, parse_expr(c, {}));
+  }
+  node = make(ExprKind::Closure, c, start);
+  node.pats = std::move(params);
+  node.type = std::move(ret);
+  node.children = {share(std::move(body))};
+  return node;
+}
+
+ParseResult<ExprNode> parse_struct_literal(ParseCursor& c, uint32_t start, PathNode path) {
+  GroupCursor body = *c.eat_group(Delimiter::Brace);
+  ParseCursor& in = body.inner;
+  std::vector<NodePtr<ExprNode>> values;
+  std::string op;
+  while (!in.at_end()) {
+    if (in.eat_op("..")) {
+      op = "..";
+      if (!in.at_end()) {
+        PARSE_TRY(ExprNode base, parse_expr(in, {}));
+        values.push_back(share(std::move(base)));
+      }
+      break;
+    }
+    PARSE_CHECK(parse_outer_attributes(in));
+    uint32_t field_start = in.mark();
+    const TokenTree* member = in.peek();
+    bool is_index = member && std::holds_alternative<Literal>(*member);
+    if (!is_index && !in.peek_ident()) return in.error("expected identifier");
+    in.next();
+    if (in.peek_op(":") && !in.peek_op("::")) {
+      in.eat_op(":");
+      PARSE_TRY(ExprNode value, parse_expr(in, {}));
+      values.push_back(share(std::move(value)));
+    } else {
+      if (is_index) return in.punct_error("expected `:`");
+      // Shorthand `a` stands for `a: a`.
+      ExprNode value = make(ExprKind::Path, in, field_start);
+      PathNode shorthand;
+      PathSegmentNode segment;
+      segment.ident = std::get<Ident>(*member);
+      segment.tokens = value.tokens;
+      shorthand.segments.push_back(segment);
+      shorthand.tokens = value.tokens;
+      value.path = share(std::move(shorthand));
+      values.push_back(share(std::move(value)));
+    }
+    if (in.at_end()) break;
+    PARSE_CHECK(in.expect_op(","));
+  }
+  ExprNode node = make(ExprKind::Struct, c, start);
+  node.path = share(std::move(path));
+  node.children = std::move(values);
+  node.op = op;
+  return node;
+}
+
+ParseResult<ExprNode> parse_path_expr(ParseCursor& c, Restrictions r, uint32_t start) {
+  PARSE_TRY(PathNode path, PathNode::parse_expr_style(c));
+  if (c.peek_op("!") && !c.peek_op("!=") && !path.qself) {
+    const TokenTree* args = c.peek(1);
+    const Group* group = args ? std::get_if<Group>(args) : nullptr;
+    if (group && group->delimiter != Delimiter::None) {
+      c.eat_op("!");
+      c.next();
+      ExprNode node = make(ExprKind::Macro, c, start);
+      node.path = share(std::move(path));
+      node.macro_group = *group;
+      return node;
+    }
+  }
+  if (!r.no_struct && c.peek_group(Delimiter::Brace) && !path.qself) return parse_struct_literal(c, start, std::move(path));
+  ExprNode node = make(ExprKind::Path, c, start);
+  node.path = share(std::move(path));
+  return node;
+}
+
+// `return`, `break`, `yield`: an optional operand that takes the rest.
+ParseResult<ExprNode> parse_jump(ParseCursor& c, Restrictions r, uint32_t start, ExprKind kind) {
+  c.next();
+  if (kind == ExprKind::Break && c.peek_lifetime()) PARSE_CHECK(LifetimeNode::parse(c));
+  std::vector<NodePtr<ExprNode>> children;
+  if (kind != ExprKind::Continue && peek_expr_start(c, r)) {
+    PARSE_TRY(ExprNode value, parse_expr(c, r));
+    children.push_back(share(std::move(value)));
+  } else if (kind == ExprKind::Continue && c.peek_lifetime()) {
+    PARSE_CHECK(LifetimeNode::parse(c));
+  }
+  ExprNode node = make(kind, c, start);
+  node.children = std::move(children);
+  return node;
+}
+
+ParseResult<ExprNode> parse_paren_or_tuple(ParseCursor& c, uint32_t start) {
+  GroupCursor group = *c.eat_group(Delimiter::Parenthesis);
+  ParseCursor& in = group.inner;
+  if (in.at_end()) return make(ExprKind::Tuple, c, start);
+  PARSE_TRY(ExprNode first, parse_expr(in, {}));
+  if (in.at_end()) {
+    ExprNode node = make(ExprKind::Paren, c, start);
+    node.children = {share(std::move(first))};
+    return node;
+  }
+  PARSE_CHECK(in.expect_op(","));
+  ExprNode node;
+  node.children.push_back(share(std::move(first)));
+  PARSE_CHECK(parse_expr_list(in, node.children));
+  ExprNode tuple = make(ExprKind::Tuple, c, start);
+  tuple.children = std::move(node.children);
+  return tuple;
+}
+
+ParseResult<ExprNode> parse_array(ParseCursor& c, uint32_t start) {
+  GroupCursor group = *c.eat_group(Delimiter::Bracket);
+  ParseCursor& in = group.inner;
+  std::vector<NodePtr<ExprNode>> children;
+  if (!in.at_end()) {
+    PARSE_TRY(ExprNode first, parse_expr(in, {}));
+    children.push_back(share(std::move(first)));
+    if (in.eat_op(";")) {
+      PARSE_TRY(ExprNode len, parse_expr(in, {}));
+      PARSE_CHECK(in.expect_end());
+      ExprNode node = make(ExprKind::Repeat, c, start);
+      children.push_back(share(std::move(len)));
+      node.children = std::move(children);
+      return node;
+    }
+    if (!in.at_end()) {
+      PARSE_CHECK(in.expect_op(","));
+      PARSE_CHECK(parse_expr_list(in, children));
+    }
+  }
+  ExprNode node = make(ExprKind::Array, c, start);
+  node.children = std::move(children);
+  return node;
+}
+
+ParseResult<ExprNode> parse_primary(ParseCursor& c, Restrictions r) {
+  uint32_t start = c.mark();
+  const TokenTree* tree = c.peek();
+  if (!tree) return c.error("expected expression");
+  if (const Group* g = std::get_if<Group>(tree)) {
+    switch (g->delimiter) {
+      case Delimiter::Parenthesis: return parse_paren_or_tuple(c, start);
+      case Delimiter::Bracket: return parse_array(c, start);
+      case Delimiter::Brace: return parse_block_expr(c, start);
+      case Delimiter::None: {
+        GroupCursor group = *c.eat_group(Delimiter::None);
+        PARSE_TRY(ExprNode inner, parse_expr(group.inner, {}));
+        PARSE_CHECK(group.inner.expect_end());
+        ExprNode node = make(ExprKind::Group, c, start);
+        node.children = {share(std::move(inner))};
+        return node;
+      }
+    }
+  }
+  if (c.peek_literal()) {
+    PARSE_TRY(LiteralNode literal, LiteralNode::parse(c));
+    ExprNode node = make(ExprKind::Lit, c, start);
+    node.literal = std::move(literal);
+    return node;
+  }
+  if (c.peek_lifetime()) {
+    // A label: `'a: loop { }`, `'a: { }`.
+    PARSE_CHECK(LifetimeNode::parse(c));
+    PARSE_CHECK(c.expect_op(":"));
+    if (!(c.peek_keyword("loop") || c.peek_keyword("while") || c.peek_keyword("for") ||
+          c.peek_group(Delimiter::Brace)))
+      return c.error("expected one of: `loop`, `while`, `for`, curly braces");
+    return parse_loop(c, start);
+  }
+  if (c.peek_op("|")) return parse_closure(c, start);
+  if (const Ident* id = std::get_if<Ident>(tree); id && !id->raw) {
+    const std::string& w = id->text;
+    if (w == "if") return parse_if(c, start);
+    if (w == "match") return parse_match(c, start);
+    if (w == "loop" || w == "while" || w == "for") return parse_loop(c, start);
+    if (w == "move" || (w == "static" && (c.peek_op("|", 1) || c.peek_keyword("move", 1))) ||
+        (w == "async" && (c.peek_op("|", 1) || (c.peek_keyword("move", 1) && c.peek_op("|", 2)))))
+      return parse_closure(c, start);
+    if ((w == "unsafe" || w == "const") && c.peek_group(Delimiter::Brace, 1)) {
+      c.next();
+      return parse_block_expr(c, start);
+    }
+    if (w == "async" && (c.peek_group(Delimiter::Brace, 1) || c.peek_keyword("move", 1))) {
+      c.next();
+      c.eat_keyword("move");
+      return parse_block_expr(c, start);
+    }
+    if (w == "let") {
+      c.next();
+      PARSE_TRY(PatNode pat, PatNode::parse(c));
+      PARSE_CHECK(c.expect_op("="));
+      PARSE_TRY(ExprNode scrutinee, parse_binary(c, kPrecCompare, r));
+      ExprNode node = make(ExprKind::Let, c, start);
+      node.pats = {share(std::move(pat))};
+      node.children = {share(std::move(scrutinee))};
+      return node;
+    }
+    if (w == "return") return parse_jump(c, r, start, ExprKind::Return);
+    if (w == "break") return parse_jump(c, r, start, ExprKind::Break);
+    if (w == "continue") return parse_jump(c, r, start, ExprKind::Continue);
+    if (w == "yield") return parse_jump(c, r, start, ExprKind::Yield);
+    if (w == "_") {
+      c.next();
+      return make(ExprKind::Infer, c, start);
+    }
+  }
+  const Ident* id = std::get_if<Ident>(tree);
+  if (c.peek_op("<") || c.peek_op("::") || (id && is_path_segment_ident(*id))) return parse_path_expr(c, r, start);
+  return c.error("expected expression");
+}
+
+// `.0`, `.0.1` (one float token to the lexer), `.name`, `.method::<T>(..)`, `.await`.
+ParseResult<ExprNode> parse_dot(ParseCursor& c, ExprNode base, uint32_t start) {
+  c.eat_op(".");
+  const TokenTree* tree = c.peek();
+  if (c.peek_keyword("await")) {
+    c.next();
+    ExprNode node = make(ExprKind::Await, c, start);
+    node.children = {share(std::move(base))};
+    return node;
+  }
+  if (const Literal* lit = tree ? std::get_if<Literal>(tree) : nullptr) {
+    const std::string& text = lit->text;
+    size_t dot = text.find('.');
+    bool digits_only = !text.empty() && text.find_first_not_of("0123456789.") == std::string::npos;
+    if (digits_only && dot == std::string::npos) {
+      c.next();
+      ExprNode node = make(ExprKind::Field, c, start);
+      node.member = *tree;
+      node.children = {share(std::move(base))};
+      return node;
+    }
+    if (digits_only && dot != 0 && dot + 1 < text.size() && text.find('.', dot + 1) == std::string::npos) {
+      // `a.0.1`: the float `0.1` is two tuple indices.
+      Literal first{text.substr(0, dot), lit->span};
+      Literal second{text.substr(dot + 1), lit->span};
+      c.next();
+      ExprNode inner = make(ExprKind::Field, c, start);
+      inner.tokens.last_override = TokenTree(first);
+      inner.member = TokenTree(first);
+      inner.children = {share(std::move(base))};
+      ExprNode outer = make(ExprKind::Field, c, start);
+      outer.member = TokenTree(second);
+      outer.children = {share(std::move(inner))};
+      return outer;
+    }
+    return c.error("expected identifier");
+  }
+  if (!c.peek_ident()) return c.error("expected identifier");
+  TokenTree member = *c.next();
+  if (c.peek_op("::") && c.peek_op("<", 2)) {
+    c.eat_op("::");
+    PARSE_CHECK(c.expect_op("<"));
+    while (!c.peek_op(">")) {
+      PARSE_CHECK(GenericArgNode::parse(c));
+      if (!c.eat_op(",")) break;
+    }
+    PARSE_CHECK(c.expect_op(">"));
+    if (!c.peek_group(Delimiter::Parenthesis)) return c.error("expected parentheses");
+  }
+  if (auto args = c.eat_group(Delimiter::Parenthesis)) {
+    std::vector<NodePtr<ExprNode>> children{share(std::move(base))};
+    PARSE_CHECK(parse_expr_list(args->inner, children));
+    ExprNode node = make(ExprKind::MethodCall, c, start);
+    node.member = member;
+    node.children = std::move(children);
+    return node;
+  }
+  ExprNode node = make(ExprKind::Field, c, start);
+  node.member = member;
+  node.children = {share(std::move(base))};
+  return node;
+}
+
+ParseResult<ExprNode> parse_postfix(ParseCursor& c, ExprNode e, uint32_t start) {
+  for (;;) {
+    if (c.peek_op("?")) {
+      c.eat_op("?");
+      ExprNode node = make(ExprKind::Try, c, start);
+      node.children = {share(std::move(e))};
+      e = std::move(node);
+    } else if (c.peek_op(".") && !c.peek_op("..")) {
+      PARSE_TRY(e, parse_dot(c, std::move(e), start));
+    } else if (c.peek_group(Delimiter::Parenthesis)) {
+      GroupCursor args = *c.eat_group(Delimiter::Parenthesis);
+      std::vector<NodePtr<ExprNode>> children{share(std::move(e))};
+      PARSE_CHECK(parse_expr_list(args.inner, children));
+      e = make(ExprKind::Call, c, start);
+      e.children = std::move(children);
+    } else if (c.peek_group(Delimiter::Bracket)) {
+      GroupCursor index = *c.eat_group(Delimiter::Bracket);
+      PARSE_TRY(ExprNode i, parse_expr(index.inner, {}));
+      PARSE_CHECK(index.inner.expect_end());
+      std::vector<NodePtr<ExprNode>> children{share(std::move(e)), share(std::move(i))};
+      e = make(ExprKind::Index, c, start);
+      e.children = std::move(children);
+    } else {
+      return e;
+    }
+  }
+}
+
+ParseResult<ExprNode> parse_unary(ParseCursor& c, Restrictions r) {
+  PARSE_TRY(auto guard, c.nest());
+  uint32_t start = c.mark();
+  PARSE_TRY(std::vector<AttributeNode> attrs, parse_outer_attributes(c));
+  ExprNode node;
+  std::string op;
+  if (c.peek_op("-") || c.peek_op("!") || (c.peek_op("*") && !c.peek_op("*="))) {
+    op = std::string(1, std::get<Punct>(*c.next()).ch);
+    PARSE_TRY(ExprNode operand, parse_unary(c, {r.no_struct, false}));
+    node = make(ExprKind::Unary, c, start);
+    node.children = {share(std::move(operand))};
+  } else if (c.peek_op("&")) {
+    c.eat_op("&");  // `&&x` is two references, one `&` at a time
+    op = "&";
+    if (c.peek_keyword("raw") && (c.peek_keyword("const", 1) || c.peek_keyword("mut", 1))) {
+      c.next();
+      op += std::get<Ident>(*c.next()).text == "mut" ? "raw mut" : "raw const";
+    } else if (c.eat_keyword("mut")) {
+      op = "&mut";
+    }
+    PARSE_TRY(ExprNode operand, parse_unary(c, {r.no_struct, false}));
+    node = make(ExprKind::Reference, c, start);
+    node.children = {share(std::move(operand))};
+  } else {
+    PARSE_TRY(ExprNode primary, parse_primary(c, r));
+    // At the start of a statement a block-like expression ends it, unless a
+    // method call or `?` goes on from it.
+    if (r.statement && primary.is_block_like() && !(c.peek_op(".") && !c.peek_op("..")) && !c.peek_op("?"))
+      return primary;
+    PARSE_TRY(node, parse_postfix(c, std::move(primary), start));
+  }
+  node.op = std::move(op);
+  node.attrs = std::move(attrs);
+  return node;
+}
+
+ParseResult<ExprNode> parse_binary(ParseCursor& c, int min_prec, Restrictions r) {
+  uint32_t start = c.mark();
+  PARSE_TRY(ExprNode lhs, parse_unary(c, r));
+  if (r.statement && lhs.is_block_like()) return lhs;
+  r.statement = false;
+  bool after_compare = false;
+  while (auto op = peek_binary_op(c)) {
+    if (op->prec < min_prec) break;
+    if (op->text == "as") {
+      c.eat_keyword("as");
+      PARSE_TRY(TypeNode type, TypeNode::parse_no_plus(c));
+      ExprNode cast = make(ExprKind::Cast, c, start);
+      cast.children = {share(std::move(lhs))};
+      cast.type = share(std::move(type));
+      lhs = std::move(cast);
+      continue;
+    }
+    if (is_compare(op->text) && after_compare) return c.punct_error("comparison operators cannot be chained");
+    c.eat_op(op->text);
+    PARSE_TRY(ExprNode rhs, parse_binary(c, op->prec + 1, r));
+    ExprNode bin = make(ExprKind::Binary, c, start);
+    bin.op = std::string(op->text);
+    bin.children = {share(std::move(lhs)), share(std::move(rhs))};
+    lhs = std::move(bin);
+    after_compare = is_compare(op->text);
+  }
+  return lhs;
+}
+
+// Ranges and assignments, the two loosest levels.
+ParseResult<ExprNode> parse_expr(ParseCursor& c, Restrictions r) {
+  PARSE_TRY(auto guard, c.nest());
+  uint32_t start = c.mark();
+  ExprNode lhs;
+  if (auto range = peek_range_op(c)) {
+    c.eat_op(*range);
+    NodePtr<ExprNode> end;
+    if (peek_expr_start(c, r)) {
+      PARSE_TRY(ExprNode e, parse_binary(c, kPrecOr, {r.no_struct, false}));
+      end = share(std::move(e));
+    }
+    lhs = make(ExprKind::Range, c, start);
+    lhs.op = std::string(*range);
+    lhs.children = {nullptr, end};
+  } else {
+    PARSE_TRY(lhs, parse_binary(c, kPrecOr, r));
+    if (r.statement && lhs.is_block_like()) return lhs;
+    if (auto range = peek_range_op(c)) {
+      c.eat_op(*range);
+      NodePtr<ExprNode> end;
+      if (peek_expr_start(c, r)) {
+        PARSE_TRY(ExprNode e, parse_binary(c, kPrecOr, {r.no_struct, false}));
+        end = share(std::move(e));
+      }
+      ExprNode node = make(ExprKind::Range, c, start);
+      node.op = std::string(*range);
+      node.children = {share(std::move(lhs)), end};
+      lhs = std::move(node);
+    }
+  }
+  if (auto assign = peek_assign_op(c)) {
+    c.eat_op(*assign);
+    PARSE_TRY(ExprNode rhs, parse_expr(c, {r.no_struct, false}));
+    ExprNode node = make(ExprKind::Assign, c, start);
+    node.op = std::string(*assign);
+    node.children = {share(std::move(lhs)), share(std::move(rhs))};
+    return node;
+  }
+  return lhs;
+}
+
+}  // namespace
+
+ParseResult<ExprNode> ExprNode::parse(ParseCursor& cursor) { return parse_expr(cursor, {}); }
+ParseResult<ExprNode> ExprNode::parse_no_struct(ParseCursor& cursor) { return parse_expr(cursor, {true, false}); }
+
+// A statement's expression: block-like forms end it.
+ParseResult<ExprNode> parse_statement_expr(ParseCursor& cursor) { return parse_expr(cursor, {false, true}); }
+
+bool ExprNode::is_block_like() const {
+  switch (kind) {
+    case ExprKind::Block:
+    case ExprKind::If:
+    case ExprKind::Match:
+    case ExprKind::Loop:
+    case ExprKind::While:
+    case ExprKind::For:
+      return true;
+    case ExprKind::Macro:
+      return macro_group && macro_group->delimiter == Delimiter::Brace;
+    default:
+      return false;
+  }
+}
+
+ParseResult<ExprNode> parse_const_argument(ParseCursor& c) {
+  uint32_t start = c.mark();
+  if (c.peek_group(Delimiter::Brace)) return parse_block_expr(c, start);
+  if (c.peek_op("-")) {
+    c.eat_op("-");
+    uint32_t lit_start = c.mark();
+    PARSE_TRY(LiteralNode literal, LiteralNode::parse(c));
+    ExprNode operand = make(ExprKind::Lit, c, lit_start);
+    operand.literal = std::move(literal);
+    ExprNode node = make(ExprKind::Unary, c, start);
+    node.op = "-";
+    node.children = {share(std::move(operand))};
+    return node;
+  }
+  if (c.peek_literal()) {
+    PARSE_TRY(LiteralNode literal, LiteralNode::parse(c));
+    ExprNode node = make(ExprKind::Lit, c, start);
+    node.literal = std::move(literal);
+    return node;
+  }
+  PARSE_TRY(PathNode path, PathNode::parse_expr_style(c));
+  ExprNode node = make(ExprKind::Path, c, start);
+  node.path = share(std::move(path));
+  return node;
+}
+
+}  // namespace vakto

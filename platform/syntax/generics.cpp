@@ -1,0 +1,152 @@
+#include "platform/syntax/generics.h"
+
+#include "platform/syntax/expr.h"
+
+namespace vakto {
+namespace {
+
+// `'b + 'c` after a lifetime's colon; may be empty.
+ParseResult<SeparatedList<LifetimeNode>> parse_lifetime_bounds(ParseCursor& c) {
+  SeparatedList<LifetimeNode> bounds;
+  while (c.peek_lifetime()) {
+    PARSE_TRY(LifetimeNode lifetime, LifetimeNode::parse(c));
+    bounds.push(std::move(lifetime));
+    auto plus = c.eat_op("+");
+    if (!plus) break;
+    bounds.push_separator(plus->chars[0]);
+  }
+  return bounds;
+}
+
+bool peek_colon_alone(const ParseCursor& c) { return c.peek_op(":") && !c.peek_op("::"); }
+bool peek_eq_alone(const ParseCursor& c) { return c.peek_op("=") && !c.peek_op("==") && !c.peek_op("=>"); }
+
+}  // namespace
+
+ParseResult<GenericParamNode> GenericParamNode::parse(ParseCursor& c) {
+  uint32_t start = c.mark();
+  GenericParamNode param;
+  PARSE_TRY(param.attrs, parse_outer_attributes(c));
+  if (c.peek_lifetime()) {
+    param.kind = GenericParamKind::Lifetime;
+    PARSE_TRY(param.lifetime, LifetimeNode::parse(c));
+    if (peek_colon_alone(c)) {
+      param.colon = c.eat_op(":")->chars[0];
+      PARSE_TRY(param.lifetime_bounds, parse_lifetime_bounds(c));
+    }
+  } else if (c.peek_keyword("const")) {
+    param.kind = GenericParamKind::Const;
+    param.const_token = c.eat_keyword("const");
+    PARSE_TRY(param.ident, c.parse_name());
+    PARSE_TRY(OpToken colon, c.expect_op(":"));
+    param.colon = colon.chars[0];
+    PARSE_TRY(TypeNode type, TypeNode::parse(c));
+    param.const_type = share(std::move(type));
+    if (peek_eq_alone(c)) {
+      param.eq = c.eat_op("=")->chars[0];
+      PARSE_TRY(ExprNode value, parse_const_argument(c));
+      param.default_value = share(std::move(value));
+    }
+  } else {
+    param.kind = GenericParamKind::Type;
+    PARSE_TRY(param.ident, c.parse_name());
+    if (peek_colon_alone(c)) {
+      param.colon = c.eat_op(":")->chars[0];
+      PARSE_TRY(param.bounds, parse_bounds(c));
+    }
+    if (peek_eq_alone(c)) {
+      param.eq = c.eat_op("=")->chars[0];
+      PARSE_TRY(TypeNode type, TypeNode::parse(c));
+      param.default_type = share(std::move(type));
+    }
+  }
+  param.tokens = c.slice_since(start);
+  return param;
+}
+
+ParseResult<WherePredicateNode> WherePredicateNode::parse(ParseCursor& c) {
+  uint32_t start = c.mark();
+  WherePredicateNode pred;
+  if (c.peek_lifetime()) {
+    pred.kind = WherePredicateKind::Lifetime;
+    PARSE_TRY(pred.lifetime, LifetimeNode::parse(c));
+    PARSE_TRY(OpToken colon, c.expect_op(":"));
+    pred.colon = colon.chars[0];
+    PARSE_TRY(pred.lifetime_bounds, parse_lifetime_bounds(c));
+  } else {
+    pred.kind = WherePredicateKind::Type;
+    if (c.peek_keyword("for")) {
+      c.eat_keyword("for");
+      PARSE_CHECK(c.expect_op("<"));
+      while (!c.peek_op(">")) {
+        PARSE_TRY(LifetimeNode lifetime, LifetimeNode::parse(c));
+        pred.for_lifetimes.push_back(std::move(lifetime));
+        if (!c.eat_op(",")) break;
+      }
+      PARSE_CHECK(c.expect_op(">"));
+    }
+    PARSE_TRY(TypeNode type, TypeNode::parse(c));
+    pred.bounded_type = share(std::move(type));
+    PARSE_TRY(OpToken colon, c.expect_op(":"));
+    pred.colon = colon.chars[0];
+    PARSE_TRY(pred.bounds, parse_bounds(c));
+  }
+  pred.tokens = c.slice_since(start);
+  return pred;
+}
+
+ParseResult<WhereClauseNode> WhereClauseNode::parse(ParseCursor& c) {
+  uint32_t start = c.mark();
+  WhereClauseNode clause;
+  PARSE_TRY(clause.where_token, c.expect_keyword("where"));
+  while (peek_type_start(c) || c.peek_lifetime()) {
+    PARSE_TRY(WherePredicateNode pred, WherePredicateNode::parse(c));
+    clause.predicates.push(std::move(pred));
+    auto comma = c.eat_op(",");
+    if (!comma) break;
+    clause.predicates.push_separator(comma->chars[0]);
+  }
+  clause.tokens = c.slice_since(start);
+  return clause;
+}
+
+ParseResult<GenericsNode> GenericsNode::parse(ParseCursor& c) {
+  uint32_t start = c.mark();
+  GenericsNode generics;
+  if (c.peek_op("<")) {
+    generics.lt = c.eat_op("<")->chars[0];
+    while (!c.peek_op(">")) {
+      PARSE_TRY(GenericParamNode param, GenericParamNode::parse(c));
+      generics.params.push(std::move(param));
+      auto comma = c.eat_op(",");
+      if (!comma) break;
+      generics.params.push_separator(comma->chars[0]);
+    }
+    PARSE_TRY(OpToken gt, c.expect_op(">"));
+    generics.gt = gt.chars[0];
+  }
+  generics.tokens = c.slice_since(start);
+  return generics;
+}
+
+ParseStatus GenericsNode::parse_where_clause(ParseCursor& cursor) {
+  if (!cursor.peek_keyword("where")) return parse_ok();
+  PARSE_TRY(where_clause, WhereClauseNode::parse(cursor));
+  return parse_ok();
+}
+
+std::vector<const GenericParamNode*> GenericsNode::lifetimes() const {
+  std::vector<const GenericParamNode*> out;
+  for (const GenericParamNode& p : params)
+    if (p.kind == GenericParamKind::Lifetime) out.push_back(&p);
+  return out;
+}
+
+std::vector<const GenericParamNode*> GenericsNode::type_params() const {
+  std::vector<const GenericParamNode*> out;
+  for (const GenericParamNode& p : params)
+    if (p.kind == GenericParamKind::Type) out.push_back(&p);
+  return out;
+}
+
+}  // namespace vakto
