@@ -49,7 +49,7 @@ ParseResult<PathSegmentNode> parse_segment(ParseCursor& c, ArgsStyle style) {
       c.eat_op("::");
       segment.turbofish = true;
       PARSE_CHECK(parse_angle_args(c, segment));
-    } else if (style == ArgsStyle::Type && c.peek_op("<") && !c.peek_op("<=") && !c.peek_op("<-")) {
+    } else if (style == ArgsStyle::Type && c.peek_op("<")) {
       PARSE_CHECK(parse_angle_args(c, segment));
     } else if (style == ArgsStyle::Type && c.peek_group(Delimiter::Parenthesis)) {
       PARSE_CHECK(parse_paren_args(c, segment));
