@@ -1,8 +1,8 @@
+#include "src/diagnostics/fluent/fluent_messages.h"
 #include "src/lib/entries.h"
-#include "src/lib/not_built.h"
 
 namespace vakto::entries {
 
-TokenStream fluent_messages(const TokenStream&) { not_built("fluent_messages"); }
+TokenStream fluent_messages(const TokenStream& input) { return fluent_macro::expand_fluent_messages(input); }
 
 }  // namespace vakto::entries

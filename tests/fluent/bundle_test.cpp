@@ -10,6 +10,7 @@ struct BundleCase {
   std::vector<std::string> resources;
   std::vector<std::vector<OverridingError>> errors;  // per added resource
 };
+void PrintTo(const BundleCase& c, std::ostream* os) { *os << c.what; }
 
 class BundleAdd : public testing::TestWithParam<BundleCase> {};
 

@@ -15,6 +15,7 @@ struct ErrorCase {
   size_t start;
   size_t end;
 };
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << testing::PrintToString(std::string(c.source)); }
 
 class MalformedConstruct : public testing::TestWithParam<ErrorCase> {};
 

@@ -10,6 +10,7 @@ struct RenderCase {
   Snippet snippet;
   const char* expected;
 };
+void PrintTo(const RenderCase& c, std::ostream* os) { *os << c.what; }
 
 class Render : public testing::TestWithParam<RenderCase> {};
 

@@ -9,6 +9,7 @@ struct WidthCase {
   char32_t code_point;
   int width;
 };
+void PrintTo(const WidthCase& c, std::ostream* os) { *os << "U+" << std::hex << uint32_t(c.code_point); }
 
 class DisplayWidth : public testing::TestWithParam<WidthCase> {};
 

@@ -1,0 +1,327 @@
+// `fluent_messages` run in process: the input grammar, where resources are
+// looked for, how unreadable ones are reported, the name and duplicate
+// checks, and where the output tokens stand.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <fcntl.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/host/local_host.h"
+#include "platform/host/panic.h"
+#include "src/diagnostics/fluent/fluent_messages.h"
+
+namespace vakto::fluent_macro {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FluentMessages : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "fluent_messages_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    fs::create_directories(dir_ / "src");
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Writes a file below the test directory.
+  void write(const fs::path& relative, std::string_view text) {
+    fs::create_directories((dir_ / relative).parent_path());
+    std::ofstream(dir_ / relative, std::ios::binary) << text;
+  }
+
+  // Expands `input` as if written in src/lib.rs of the test directory. Each
+  // diagnostic reads "message @`spanned text`", its children follow as
+  // "note: ..." or "help: ... @`spanned text`".
+  std::vector<std::string> expand(std::string_view input) {
+    input_ = input;
+    output_ = expand_fluent_messages(host_.lex_file(input, (dir_ / "src" / "lib.rs").string()));
+    std::vector<std::string> lines;
+    for (const HostDiagnostic& d : host_.diagnostics) {
+      lines.push_back(d.message + at(d.spans));
+      for (const HostDiagnostic& child : d.children) {
+        lines.push_back((child.level == DiagnosticLevel::Help ? "help: " : "note: ") + child.message + at(child.spans));
+      }
+    }
+    host_.diagnostics.clear();
+    return lines;
+  }
+
+  std::string at(const std::vector<Span>& spans) const {
+    std::string out;
+    for (Span span : spans) out += " @`" + spanned_text(span) + "`";
+    return out;
+  }
+  std::string spanned_text(Span span) const {
+    if (span == call_site()) return "call site";
+    const SourceRange& range = host_.spans.at(span).range;
+    return std::string(input_.substr(range.lo, range.hi - range.lo));
+  }
+  Span call_site() const { return const_cast<LocalHost&>(host_).call_site(); }
+
+  LocalHost host_;
+  HostScope scope_{host_};
+  fs::path dir_;
+  std::string input_;
+  TokenStream output_;
+};
+
+// --- the input grammar ------------------------------------------------------
+
+struct GrammarCase {
+  const char* input;
+  const char* message;  // of the one compile error that is the whole output
+  const char* at;       // the token it points at
+};
+void PrintTo(const GrammarCase& c, std::ostream* os) { *os << c.input; }
+
+class FluentMessagesGrammar : public FluentMessages, public testing::WithParamInterface<GrammarCase> {};
+
+TEST_P(FluentMessagesGrammar, RefusesTheInputWithoutReadingAnyFile) {
+  // The file exists, so a diagnostic about it would show that it was read.
+  write("src/a.ftl", "bad = {\n");
+  EXPECT_TRUE(expand(GetParam().input).empty());
+  ASSERT_EQ(output_.size(), 3u) << output_.to_string();
+  EXPECT_EQ(output_.to_string(), "compile_error ! { " + Literal::string(GetParam().message).text + " }");
+  EXPECT_EQ(spanned_text(span_of(output_[0])), GetParam().at);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fluent, FluentMessagesGrammar,
+    testing::Values(GrammarCase{R"(demo => "a.ftl",, other => "a.ftl")", "expected identifier", ","},
+                    GrammarCase{R"(mod => "a.ftl")", "expected identifier", "mod"},
+                    GrammarCase{R"(_ => "a.ftl")", "expected identifier", "_"},
+                    GrammarCase{R"(demo "a.ftl")", "expected `=>`", R"("a.ftl")"},
+                    GrammarCase{R"(demo = "a.ftl")", "expected `=>`", "="},
+                    // A missing `=>` reads the same at the end of the input.
+                    GrammarCase{"demo", "expected `=>`", "call site"},
+                    GrammarCase{"demo =>", "unexpected end of input, expected string literal", "call site"},
+                    GrammarCase{R"(demo => b"a.ftl")", "expected string literal", R"(b"a.ftl")"},
+                    GrammarCase{"demo => a", "expected string literal", "a"},
+                    GrammarCase{R"(demo => "a.ftl" other => "a.ftl")", "unexpected token", "other"},
+                    GrammarCase{R"(demo => "a.ftl", { })", "unexpected token", "{ }"},
+                    GrammarCase{R"(demo => "a.ftl"; )", "unexpected token", ";"}));
+
+TEST_F(FluentMessages, EmptyInputGivesTheModuleWithOnlyTheDefaults) {
+  EXPECT_TRUE(expand("").empty());
+  std::string subdiag;
+  for (const char* kind : {"help", "note", "warn", "label", "suggestion"}) {
+    subdiag += std::string("pub const ") + kind +
+               " : crate :: SubdiagnosticMessage = crate :: SubdiagnosticMessage :: FluentAttr (std :: borrow :: Cow "
+               ":: Borrowed (\"" + kind + "\")) ; ";
+  }
+  EXPECT_EQ(output_.to_string(),
+            "# [allow (non_upper_case_globals)] # [doc (hidden)] pub mod fluent_generated { pub static "
+            "DEFAULT_LOCALE_RESOURCES : & 'static [& 'static str] = & [] ; pub mod _subdiag { " +
+                subdiag + "} }");
+}
+
+// --- finding and reading the files -------------------------------------------
+
+// The bracket group of DEFAULT_LOCALE_RESOURCES, printed.
+std::string includes_of(const TokenStream& output) {
+  const TokenStream& module = std::get<Group>(output[output.size() - 1]).inner();
+  auto equals = std::find_if(module.begin(), module.end(), [](const TokenTree& t) {
+    return std::holds_alternative<Punct>(t) && std::get<Punct>(t).ch == '=';
+  });
+  auto list = std::find_if(equals, module.end(), [](const TokenTree& t) { return std::holds_alternative<Group>(t); });
+  return list == module.end() ? "" : TokenStream{*list}.to_string();
+}
+
+TEST_F(FluentMessages, ResolvesRelativePathsAgainstTheInvokingFile) {
+  write("src/locales/a.ftl", "demo_a = A\n");
+  write("b.ftl", "demo_b = B\n");
+  write("elsewhere/c.ftl", "demo_c = C\n");
+  std::string absolute = (dir_ / "elsewhere" / "c.ftl").string();
+  EXPECT_TRUE(expand(R"(demo => "locales/a.ftl", demo => "../b.ftl", demo => ")" + absolute + R"(",)").empty());
+  EXPECT_EQ(includes_of(output_),
+            R"([include_str ! ("locales/a.ftl") , include_str ! ("../b.ftl") , include_str ! (")" + absolute +
+                R"(") ,])");
+}
+
+TEST_F(FluentMessages, ReportsFilesThatCannotBeReadAndGoesOn) {
+  write("src/dir/keep", "");
+  write("src/bad.ftl", "demo_x = \xC3\x28\n");
+  write("src/good.ftl", "demo_ok = fine\n");
+  ASSERT_EQ(mkfifo((dir_ / "src" / "pipe.ftl").c_str(), 0600), 0);
+  EXPECT_EQ(expand(R"(demo => "missing.ftl", demo => "dir", demo => "pipe.ftl", demo => "bad.ftl", demo => "good.ftl")"),
+            (std::vector<std::string>{
+                R"(could not open Fluent resource @`"missing.ftl"`)", "note: No such file or directory",
+                R"(could not read Fluent resource @`"dir"`)", "note: Is a directory",
+                R"(could not read Fluent resource @`"pipe.ftl"`)", "note: not a regular file",
+                R"(could not read Fluent resource @`"bad.ftl"`)", "note: stream did not contain valid UTF-8"}));
+  EXPECT_EQ(includes_of(output_), R"([include_str ! ("good.ftl") ,])");
+}
+
+// --- names and duplicates ----------------------------------------------------
+
+struct NameCase {
+  const char* what;
+  std::vector<std::pair<const char*, const char*>> resources;  // entry name, resource text
+  std::vector<std::string> diagnostics;
+  const char* constants;  // the names of the constants, in order
+};
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.what; }
+
+class FluentMessagesNames : public FluentMessages, public testing::WithParamInterface<NameCase> {};
+
+TEST_P(FluentMessagesNames, ReportsAndStillEmitsEveryConstant) {
+  std::string input;
+  for (size_t i = 0; i < GetParam().resources.size(); ++i) {
+    std::string file = "r" + std::to_string(i) + ".ftl";
+    write("src/" + file, GetParam().resources[i].second);
+    input += std::string(GetParam().resources[i].first) + " => \"" + file + "\", ";
+  }
+  testing::internal::CaptureStderr();  // the snippets of a resource that does not parse
+  EXPECT_EQ(expand(input), GetParam().diagnostics) << GetParam().what;
+  testing::internal::GetCapturedStderr();
+  const auto& module = std::get<Group>(output_[output_.size() - 1]).inner();
+  std::string constants;
+  for (size_t i = 0; i + 2 < module.size(); ++i) {
+    const Ident* word = std::get_if<Ident>(&module[i]);
+    if (word && word->text == "const" && i > 0 && std::get_if<Ident>(&module[i - 1])) {
+      constants += (constants.empty() ? "" : " ") + std::get<Ident>(module[i + 1]).text;
+    }
+  }
+  EXPECT_EQ(constants, GetParam().constants) << GetParam().what;
+}
+
+const char* kReplace = "help: replace any '-'s with '_'s";
+
+INSTANTIATE_TEST_SUITE_P(
+    Fluent, FluentMessagesNames,
+    testing::Values(
+        NameCase{"a dash is reported, the prefix test reads dashes as underscores",
+                 {{"demo", "demo-foo = x\ndemo-x = y\n"}},
+                 {"name `demo-foo` contains a '-' character @`\"r0.ftl\"`", kReplace,
+                  "name `demo-x` contains a '-' character @`\"r0.ftl\"`", kReplace},
+                 "demo_foo demo_x"},
+        NameCase{"the prefix is the entry name and an underscore, as plain text",
+                 {{"demo", "foo = x\ndemo_ = y\ndemofoo = z\n"}},
+                 {"name `foo` does not start with the crate name @`\"r0.ftl\"`",
+                  "help: prepend `demo_` to the slug name: `demo_foo`",
+                  "name `demofoo` does not start with the crate name @`\"r0.ftl\"`",
+                  "help: prepend `demo_` to the slug name: `demo_demofoo`"},
+                 "foo demo_ demofoo"},
+        NameCase{"both checks, the message's before those of its attributes",
+                 {{"demo", "bad-name = x\n    .an-attr = y\n"}},
+                 {"name `bad-name` contains a '-' character @`\"r0.ftl\"`", kReplace,
+                  "name `bad-name` does not start with the crate name @`\"r0.ftl\"`",
+                  "help: prepend `demo_` to the slug name: `demo_bad_name`",
+                  "attribute `an-attr` contains a '-' character @`\"r0.ftl\"`", kReplace},
+                 "bad_name an_attr"},
+        NameCase{"one constant per attribute name in the whole invocation",
+                 {{"demo", "demo_a = x\n    .label = l\n    .my_attr = m\n"},
+                  {"demo", "demo_b = y\n    .label = l\n    .my-attr = m\n    .other = o\n"}},
+                 {},
+                 "demo_a label my_attr demo_b other"},
+        NameCase{"terms and comments give no constant and are not checked",
+                 {{"demo", "# a comment\n-brand-name = Vakto\ndemo_a = {-brand-name}\n"}},
+                 {},
+                 "demo_a"},
+        NameCase{"a message in two resources: the help points at the first",
+                 {{"demo", "demo_a = x\n"}, {"demo", "demo_b = y\ndemo_a = z\n"}},
+                 {"overrides existing message: `demo_a` @`\"r1.ftl\"`",
+                  "help: previously defined in this resource @`\"r0.ftl\"`"},
+                 "demo_a demo_b demo_a"},
+        NameCase{"twice in one resource, name reports before the overriding one",
+                 {{"demo", "demo_a = x\nfoo = y\ndemo_a = z\n"}},
+                 {"name `foo` does not start with the crate name @`\"r0.ftl\"`",
+                  "help: prepend `demo_` to the slug name: `demo_foo`",
+                  "overrides existing message: `demo_a` @`\"r0.ftl\"`",
+                  "help: previously defined in this resource @`\"r0.ftl\"`"},
+                 "demo_a foo demo_a"},
+        NameCase{"a term after a message of its name is reported as a term",
+                 {{"demo", "demo_a = x\n"}, {"demo", "-demo_a = y\n"}},
+                 {"overrides existing term: `demo_a` @`\"r1.ftl\"`",
+                  "help: previously defined in this resource @`\"r0.ftl\"`"},
+                 "demo_a"},
+        NameCase{"a message after a term: the help can point at its own resource",
+                 {{"demo", "-demo_a = x\n"}, {"demo", "demo_a = y\n"}},
+                 {"overrides existing message: `demo_a` @`\"r1.ftl\"`",
+                  "help: previously defined in this resource @`\"r1.ftl\"`"},
+                 "demo_a"},
+        NameCase{"two terms have no message to point at",
+                 {{"demo", "-brand = x\n"}, {"demo", "-brand = y\n"}},
+                 {"overrides existing term: `brand` @`\"r1.ftl\"`"},
+                 ""},
+        NameCase{"a resource that does not parse adds nothing, not even its identifiers",
+                 {{"demo", "demo_a = {\n"}, {"demo", "demo_a = x\n"}},
+                 {"could not parse Fluent resource @`\"r0.ftl\"`", "help: see additional errors emitted"},
+                 "demo_a"}));
+
+// --- where the output stands -------------------------------------------------
+
+void collect_spans(const TokenStream& stream, std::vector<std::pair<std::string, Span>>& out) {
+  for (const TokenTree& tree : stream) {
+    if (const Group* g = std::get_if<Group>(&tree)) collect_spans(g->inner(), out);
+    out.emplace_back(std::visit([](const auto& t) -> std::string {
+                       if constexpr (std::is_same_v<std::decay_t<decltype(t)>, Ident>) return t.text;
+                       return "";
+                     }, tree),
+                     span_of(tree));
+  }
+}
+
+TEST_F(FluentMessages, OnlyTheConstantNamesTakeTheSpanOfTheEntryName) {
+  write("src/a.ftl", "demo_a = x\n    .label = l\n");
+  EXPECT_TRUE(expand(R"(demo => "a.ftl")").empty());
+  std::vector<std::pair<std::string, Span>> spans;
+  collect_spans(output_, spans);
+  std::vector<std::string> away_from_call_site;
+  for (const auto& [text, span] : spans) {
+    if (span != call_site()) away_from_call_site.push_back(text + " @" + spanned_text(span));
+  }
+  EXPECT_EQ(away_from_call_site, (std::vector<std::string>{"demo_a @demo", "label @demo"}));
+}
+
+// --- parse errors on standard error ------------------------------------------
+
+TEST_F(FluentMessages, PrintsEachParseErrorAsASnippetAndDropsTheResource) {
+  write("src/a.ftl", "demo_a = {\ndemo_b = x\n# note\ndemo_c = { $n ->\n   [one] 1\n}\n");
+  write("src/b.ftl", "demo_d = d\n");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(expand(R"(demo => "a.ftl", demo => "b.ftl")"),
+            (std::vector<std::string>{"could not parse Fluent resource @`\"a.ftl\"`", "help: see additional errors emitted"}));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "error: expected a token starting with \"}\"\n"
+            " --> a.ftl:2:1\n"
+            "  |\n"
+            "2 | demo_b = x\n"
+            "  | ^\n"
+            "  |\n"
+            "\n"
+            "error: the select expression must have a default variant\n"
+            " --> a.ftl:6:1\n"
+            "  |\n"
+            "6 | }\n"
+            "  | ^\n"
+            "  |\n"
+            "\n");
+  EXPECT_EQ(includes_of(output_), R"([include_str ! ("b.ftl") ,])");
+}
+
+TEST_F(FluentMessages, StopsWhenStandardErrorCannotBeWritten) {
+  write("src/a.ftl", "demo_a = {\n");
+  int saved = dup(STDERR_FILENO);
+  int full = open("/dev/full", O_WRONLY);
+  ASSERT_GE(full, 0);
+  dup2(full, STDERR_FILENO);
+  std::string panic_text;
+  try {
+    expand(R"(demo => "a.ftl")");
+  } catch (const Panic& p) {
+    panic_text = p.message;
+  }
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  close(full);
+  EXPECT_EQ(panic_text, "failed printing to stderr: No space left on device");
+}
+
+}  // namespace
+}  // namespace vakto::fluent_macro
