@@ -15,19 +15,12 @@ import pathlib
 import re
 import sys
 
+sys.dont_write_bytecode = True  # nothing to leave behind in scripts/
+from gen_unicode_tables import merge  # noqa: E402  (the same range merging)
+
 DEFAULT_DIR = "/usr/share/unicode"
 OUTPUT = pathlib.Path(__file__).resolve().parent.parent / "platform/unicode/display_width_table.cpp"
 ZERO_CATEGORIES = {"Mn", "Me", "Cf", "Cc"}
-
-
-def merge(ranges):
-    merged = []
-    for lo, hi in sorted(ranges):
-        if merged and lo <= merged[-1][1] + 1:
-            merged[-1] = (merged[-1][0], max(hi, merged[-1][1]))
-        else:
-            merged.append((lo, hi))
-    return merged
 
 
 def zero_width(unicode_data):

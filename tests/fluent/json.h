@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/unicode/utf8.h"
+
 namespace json {
 
 struct Value;
@@ -119,24 +121,6 @@ class Reader {
     return v;
   }
 
-  static void append_utf8(std::string& out, unsigned cp) {
-    if (cp < 0x80) {
-      out += char(cp);
-    } else if (cp < 0x800) {
-      out += char(0xC0 | (cp >> 6));
-      out += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      out += char(0xE0 | (cp >> 12));
-      out += char(0x80 | ((cp >> 6) & 0x3F));
-      out += char(0x80 | (cp & 0x3F));
-    } else {
-      out += char(0xF0 | (cp >> 18));
-      out += char(0x80 | ((cp >> 12) & 0x3F));
-      out += char(0x80 | ((cp >> 6) & 0x3F));
-      out += char(0x80 | (cp & 0x3F));
-    }
-  }
-
   std::string string() {
     if (pos_ >= text_.size() || text_[pos_] != '"') fail("expected a string");
     ++pos_;
@@ -171,7 +155,7 @@ class Reader {
               pos_ = back;
             }
           }
-          append_utf8(out, cp);
+          vakto::unicode::append_utf8(out, cp);
           break;
         }
         default: out += e;  // '"', '\\' and '/'
