@@ -1,7 +1,7 @@
 // vakto-expand: loads the macro library and expands files with it.
-#include <cstdio>
+#include <string>
+#include <vector>
 
-int main() {
-  std::fputs("vakto-expand: not built yet\n", stderr);
-  return 2;
-}
+#include "host/driver.h"
+
+int main(int argc, char** argv) { return vakto::driver::run(std::vector<std::string>(argv + 1, argv + argc)); }

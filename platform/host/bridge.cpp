@@ -81,6 +81,18 @@ HostBridge::HostBridge(uint64_t* counters)
     : counters_(counters ? counters : own_counters_),
       spans_(&counters_[kSpanCounter], &counters_[kSourceFileCounter]) {}
 
+LexedFile HostBridge::lex_file(std::string path, std::string_view text) {
+  LexedFile result;
+  result.file = spans_.add_file(std::move(path));
+  TableSpanSource source(spans_, result.file);
+  result.lexed = lex(text, source);
+  return result;
+}
+
+Span HostBridge::whole_file_span(uint32_t file, size_t size) {
+  return spans_.add(file, SourceRange{0, static_cast<uint32_t>(size), 1, 1});
+}
+
 Expansion HostBridge::run(vakto_run_fn run, const TokenStream& input, Span call_site) {
   Expansion expansion;
   expansion.id = counters_[kExpansionCounter]++;

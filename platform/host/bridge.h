@@ -13,11 +13,17 @@
 #include "platform/host/abi.h"
 #include "platform/host/diagnostic.h"
 #include "platform/host/span_table.h"
+#include "platform/lex/lexer.h"
 #include "platform/tokens/token.h"
 
 namespace vakto {
 
 enum HandleCounter : size_t { kSpanCounter = 0, kSourceFileCounter = 1, kExpansionCounter = 2, kDiagnosticCounter = 3 };
+
+struct LexedFile {
+  uint32_t file = 0;  // the file's handle in the span table
+  LexResult lexed;    // tokens with spans of that file, or the lex error
+};
 
 struct Expansion {
   enum class Result {
@@ -41,6 +47,12 @@ class HostBridge {
 
   SpanTable& spans() { return spans_; }
   const SpanTable& spans() const { return spans_; }
+
+  // Lexes `text` as the contents of the file `path` (kept as given), the way
+  // the host lexes a source file.
+  LexedFile lex_file(std::string path, std::string_view text);
+  // A span of its own that covers the whole of a file of `size` bytes.
+  Span whole_file_span(uint32_t file, size_t size);
 
   // Runs one expansion on the calling thread with `call_site` as its call site.
   Expansion run(vakto_run_fn run, const TokenStream& input, Span call_site);

@@ -1,0 +1,159 @@
+#include "host/driver.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "host/file_expander.h"
+#include "host/listing.h"
+#include "host/options.h"
+#include "host/report.h"
+#include "host/source_printer.h"
+#include "platform/host/bridge.h"
+#include "platform/host/macro_library.h"
+#include "platform/host/metadata_record.h"
+#include "platform/print/printer.h"
+
+namespace vakto::driver {
+
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kReportedError = 1;
+constexpr int kBadUsage = 2;
+
+std::string default_library_path() {
+  std::error_code error;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return "libvakto_macros.so";
+  return (self.parent_path() / "libvakto_macros.so").string();
+}
+
+bool read_file(const std::string& path, std::string& text, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = std::strerror(errno);
+    return false;
+  }
+  std::ostringstream content;
+  content << in.rdbuf();
+  if (in.bad()) {
+    error = std::strerror(errno);
+    return false;
+  }
+  text = std::move(content).str();
+  return true;
+}
+
+void write_stdout(const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
+}
+
+int list_macros(const MacroLibrary& library) {
+  const uint8_t* record = library.metadata();
+  std::optional<size_t> size = record ? metadata_record_size(record) : std::nullopt;
+  std::optional<std::vector<MacroMetadata>> macros = size ? decode_metadata_record(record, *size) : std::nullopt;
+  if (!macros) {
+    write_stderr(format_error("the library carries no readable metadata record"));
+    return kBadUsage;
+  }
+  write_stdout(format_listing(*macros));
+  return kOk;
+}
+
+// One run of the driver over one file.
+class Session {
+ public:
+  explicit Session(const MacroLibrary& library) : library_(library), bridge_(library.counters()) {
+    bridge_.on_diagnostic = [this](const HostDiagnostic& d, uint64_t) {
+      if (d.level == DiagnosticLevel::Error) failed_ = true;
+      write_stderr(format_diagnostic(d, bridge_.spans()));
+    };
+  }
+
+  int expand(const Options& options) {
+    const std::string& path = *options.file;
+    std::string text, error;
+    if (!read_file(path, text, error)) {
+      write_stderr(format_error("couldn't read `" + path + "`: " + error));
+      return kBadUsage;
+    }
+    const MacroEntry* entry = nullptr;
+    if (options.macro && !(entry = library_.find(*options.macro))) {
+      write_stderr(format_error("no macro named `" + *options.macro + "` in the library"));
+      return kBadUsage;
+    }
+    LexedFile file = bridge_.lex_file(path, text);
+    if (file.lexed.error) {
+      const LexError& e = *file.lexed.error;
+      write_stderr(format_error(e.message, path, e.line, e.column));
+      return kBadUsage;
+    }
+    if (entry) {
+      Span call_site = bridge_.whole_file_span(file.file, text.size());
+      if (std::optional<TokenStream> expansion = run_macro(*entry, file.lexed.tokens, call_site))
+        write_stdout(print(*expansion) + "\n");
+    } else {
+      FileExpander expander(library_, bridge_.spans(),
+                            [this](const MacroEntry& e, const TokenStream& input, Span call_site) {
+                              return run_macro(e, input, call_site);
+                            });
+      write_stdout(print_source(expander.expand(file.lexed.tokens)));
+    }
+    return failed_ ? kReportedError : kOk;
+  }
+
+ private:
+  std::optional<TokenStream> run_macro(const MacroEntry& entry, const TokenStream& input, Span call_site) {
+    Expansion e = bridge_.run(entry.run, input, call_site);
+    switch (e.result) {
+      case Expansion::Result::Tokens:
+        return std::move(e.tokens);
+      case Expansion::Result::Panic:
+        write_stderr(format_panic(entry.name, e.panic_message));
+        break;
+      case Expansion::Result::NoOutcome:
+        write_stderr(format_error("macro `" + std::string(entry.name) + "` returned no expansion"));
+        break;
+    }
+    failed_ = true;
+    return std::nullopt;
+  }
+
+  const MacroLibrary& library_;
+  HostBridge bridge_;
+  bool failed_ = false;
+};
+
+}  // namespace
+
+int run(const std::vector<std::string>& args) {
+  ParsedOptions parsed = parse_options(args);
+  const Options& options = parsed.options;
+  if (!parsed.error.empty()) {
+    write_stderr(format_error(parsed.error) + kUsage);
+    return kBadUsage;
+  }
+  if (options.help) {
+    write_stdout(std::string(kUsage) + "\n" + kHelp);
+    return kOk;
+  }
+  std::string library_path = options.library.value_or(default_library_path());
+  std::string error;
+  std::unique_ptr<MacroLibrary> library = MacroLibrary::open(library_path, error);
+  if (!library) {
+    write_stderr(format_error("cannot load the macro library: " + error));
+    return kBadUsage;
+  }
+  if (options.list) return list_macros(*library);
+  if (options.crate_name) setenv("BREKK_CRATE_NAME", options.crate_name->c_str(), 1);
+  return Session(*library).expand(options);
+}
+
+}  // namespace vakto::driver

@@ -1,0 +1,46 @@
+#pragma once
+// Expands every use of the library's macros in one lexed source file:
+//  - an item (attributes, visibility, `struct`/`enum`/`union` and its tokens
+//    up to its brace group or `;`) whose `#[derive(...)]` names derives of the
+//    library is kept without those derives (an attribute left with none is
+//    dropped) and followed by the expansion of each, in the order written;
+//  - an invocation `NAME!(...)`, `NAME![...]` or `NAME! {...}` of one of the
+//    library's function-like macros, at any depth, is replaced by its
+//    expansion (with a path before NAME, and with the `;` that ends it where
+//    an item would start).
+// Attribute contents and the arguments of other macros are left alone, as
+// the host does not expand inside them; nor is any expansion expanded again.
+#include <functional>
+#include <optional>
+
+#include "platform/host/macro_library.h"
+#include "platform/host/span_table.h"
+#include "platform/tokens/token.h"
+
+namespace vakto::driver {
+
+class FileExpander {
+ public:
+  // Runs one macro; empty when the expansion failed (already reported).
+  using RunMacro =
+      std::function<std::optional<TokenStream>(const MacroEntry&, const TokenStream& input, Span call_site)>;
+
+  FileExpander(const MacroLibrary& library, SpanTable& spans, RunMacro run)
+      : library_(library), spans_(spans), run_(std::move(run)) {}
+
+  TokenStream expand(const TokenStream& file) { return expand_stream(file); }
+
+ private:
+  TokenStream expand_stream(const TokenStream& in);
+  // Handles a derive item starting at `i`; returns the index after it, or
+  // `i` when nothing there is an item with derives of the library.
+  size_t expand_derive_item(const std::vector<TokenTree>& trees, size_t i, TokenStream& out);
+  const MacroEntry* derive_named(const TokenStream& path) const;
+  const MacroEntry* function_like_at(const std::vector<TokenTree>& trees, size_t i) const;
+
+  const MacroLibrary& library_;
+  SpanTable& spans_;
+  RunMacro run_;
+};
+
+}  // namespace vakto::driver
