@@ -1,7 +1,9 @@
 #pragma once
-// Prints a whole expanded file: the printer's fixed spacing, with a line break
-// after each top-level `;`, attribute and brace group that ends an item, so
-// that every item and expansion starts a line of its own.
+// Prints a whole expanded file for reading: the printer's fixed spacing, with
+// each item on a line of its own (a line ends after a `;`, an attribute or a
+// brace group that ends an item) and the brace groups that hold items or
+// statements opened onto indented lines. Only whitespace differs from the
+// printer's output, so the text lexes to the same tokens.
 #include <string>
 
 #include "platform/tokens/token.h"
