@@ -74,6 +74,8 @@ ParseResult<StmtNode> parse_let(ParseCursor& c, uint32_t start, std::vector<Attr
     PARSE_TRY(ExprNode init, ExprNode::parse(c));
     stmt.expr = share(std::move(init));
     if (c.eat_keyword("else")) {
+      // Blocks nest through expressions, which count the depth, or through here.
+      PARSE_TRY(auto guard, c.nest());
       PARSE_TRY(BlockNode else_block, BlockNode::parse(c));
       stmt.else_block = share(std::move(else_block));
     }
@@ -121,7 +123,6 @@ ParseResult<StmtNode> parse_stmt(ParseCursor& c) {
 }  // namespace
 
 ParseResult<BlockNode> BlockNode::parse(ParseCursor& c) {
-  PARSE_TRY(auto guard, c.nest());
   uint32_t start = c.mark();
   PARSE_TRY(GroupCursor body, c.enter_group(Delimiter::Brace));
   BlockNode block;

@@ -15,10 +15,10 @@ struct PatNode;
 struct BlockNode;
 
 enum class StmtKind : uint8_t {
-  Let,   // let P: T = e else { };  pat, type, init, else_block
-  Item,  // fn, struct, use, impl, mod, const, static, ... (kept as tokens)
-  Expr,  // an expression; `semi` set when `;` follows
-  Empty, // a lone `;`
+  Let,    // let P: T = e else { };  pat, type, init, else_block
+  Item,   // fn, struct, use, impl, mod, const, static, ... (kept as tokens)
+  Expr,   // an expression; `semi` set when `;` follows
+  Empty,  // a lone `;`
 };
 
 struct StmtNode : SyntaxNode {

@@ -7,12 +7,11 @@ namespace {
 
 // Strict and reserved words of the host language, sorted for binary search.
 constexpr std::string_view kReservedWords[] = {
-    "Self",  "abstract", "as",     "async",  "await",    "become", "box",   "break",   "const", "continue",
-    "crate", "do",       "dyn",    "else",   "enum",     "extern", "false", "final",   "fn",    "for",
-    "if",    "impl",     "in",     "let",    "loop",     "macro",  "match", "mod",     "move",  "mut",
-    "override", "priv",  "pub",    "ref",    "return",   "self",   "static", "struct", "super", "trait",
-    "true",  "try",      "type",   "typeof", "unsafe",   "unsized", "use",  "virtual", "where", "while",
-    "yield",
+    "Self",   "abstract", "as",   "async",   "await",  "become", "box",   "break", "const",    "continue", "crate",
+    "do",     "dyn",      "else", "enum",    "extern", "false",  "final", "fn",    "for",      "if",       "impl",
+    "in",     "let",      "loop", "macro",   "match",  "mod",    "move",  "mut",   "override", "priv",     "pub",
+    "ref",    "return",   "self", "static",  "struct", "super",  "trait", "true",  "try",      "type",     "typeof",
+    "unsafe", "unsized",  "use",  "virtual", "where",  "while",  "yield",
 };
 
 std::string backticked(std::string_view text) {
@@ -139,10 +138,14 @@ ParseResult<Ident> ParseCursor::parse_any_ident() {
 ParseResult<GroupCursor> ParseCursor::enter_group(Delimiter delimiter) {
   if (auto entered = eat_group(delimiter)) return std::move(*entered);
   switch (delimiter) {
-    case Delimiter::Parenthesis: return error("expected parentheses");
-    case Delimiter::Brace: return error("expected curly braces");
-    case Delimiter::Bracket: return error("expected square brackets");
-    case Delimiter::None: break;
+    case Delimiter::Parenthesis:
+      return error("expected parentheses");
+    case Delimiter::Brace:
+      return error("expected curly braces");
+    case Delimiter::Bracket:
+      return error("expected square brackets");
+    case Delimiter::None:
+      break;
   }
   return error("expected invisible group");
 }
@@ -160,18 +163,14 @@ SyntaxError ParseCursor::error(std::string message) const {
   return SyntaxError(next_span(), std::move(message));
 }
 
-SyntaxError ParseCursor::punct_error(std::string message) const {
-  return SyntaxError(next_span(), std::move(message));
-}
+SyntaxError ParseCursor::punct_error(std::string message) const { return SyntaxError(next_span(), std::move(message)); }
 
 ParseStatus ParseCursor::expect_end() const {
   if (!at_end()) return SyntaxError(next_span(), "unexpected token");
   return parse_ok();
 }
 
-TokenSlice ParseCursor::slice_since(uint32_t mark) const {
-  return TokenSlice{stream_, mark, pos_, std::nullopt};
-}
+TokenSlice ParseCursor::slice_since(uint32_t mark) const { return TokenSlice{stream_, mark, pos_, std::nullopt}; }
 
 ParseResult<ParseCursor::NestingGuard> ParseCursor::nest() {
   if (depth_ >= kMaxNesting) return punct_error("input nested too deeply (more than 256 levels)");

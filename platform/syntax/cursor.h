@@ -51,9 +51,7 @@ class ParseCursor {
   bool at_end() const { return pos_ >= stream_->size(); }
   size_t remaining() const { return at_end() ? 0 : stream_->size() - pos_; }
   // The tree `n` places ahead, or null past the end.
-  const TokenTree* peek(size_t n = 0) const {
-    return pos_ + n < stream_->size() ? &(*stream_)[pos_ + n] : nullptr;
-  }
+  const TokenTree* peek(size_t n = 0) const { return pos_ + n < stream_->size() ? &(*stream_)[pos_ + n] : nullptr; }
   // Reads one tree; null at the end.
   const TokenTree* next() { return at_end() ? nullptr : &(*stream_)[pos_++]; }
   // The span of the next tree, or the end span at the end.

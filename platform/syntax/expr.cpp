@@ -28,11 +28,10 @@ struct BinaryOp {
 
 // Longest first, so that `<<=` is not read as `<<` and `<=` not as `<`.
 constexpr BinaryOp kBinaryOps[] = {
-    {"&&", kPrecAnd},     {"||", kPrecOr},       {"==", kPrecCompare}, {"!=", kPrecCompare},
-    {"<=", kPrecCompare}, {">=", kPrecCompare},  {"<<", kPrecShift},   {">>", kPrecShift},
-    {"+", kPrecArith},    {"-", kPrecArith},     {"*", kPrecTerm},     {"/", kPrecTerm},
-    {"%", kPrecTerm},     {"^", kPrecBitXor},    {"&", kPrecBitAnd},   {"|", kPrecBitOr},
-    {"<", kPrecCompare},  {">", kPrecCompare},
+    {"&&", kPrecAnd},     {"||", kPrecOr},     {"==", kPrecCompare}, {"!=", kPrecCompare}, {"<=", kPrecCompare},
+    {">=", kPrecCompare}, {"<<", kPrecShift},  {">>", kPrecShift},   {"+", kPrecArith},    {"-", kPrecArith},
+    {"*", kPrecTerm},     {"/", kPrecTerm},    {"%", kPrecTerm},     {"^", kPrecBitXor},   {"&", kPrecBitAnd},
+    {"|", kPrecBitOr},    {"<", kPrecCompare}, {">", kPrecCompare},
 };
 
 constexpr std::string_view kAssignOps[] = {"<<=", ">>=", "+=", "-=", "*=", "/=", "%=", "^=", "&=", "|=", "="};
@@ -86,8 +85,8 @@ bool peek_expr_start(const ParseCursor& c, Restrictions r) {
       if (id->is(word)) return false;
     return true;
   }
-  return c.peek_op("-") || c.peek_op("!") || c.peek_op("*") || c.peek_op("&") || c.peek_op("|") ||
-         c.peek_op("<") || c.peek_op("::") || c.peek_op("..") || c.peek_lifetime() || c.peek_op("#");
+  return c.peek_op("-") || c.peek_op("!") || c.peek_op("*") || c.peek_op("&") || c.peek_op("|") || c.peek_op("<") ||
+         c.peek_op("::") || c.peek_op("..") || c.peek_lifetime() || c.peek_op("#");
 }
 
 ExprNode make(ExprKind kind, ParseCursor& c, uint32_t start) {
@@ -129,6 +128,7 @@ ParseResult<ExprNode> parse_if(ParseCursor& c, uint32_t start) {
   if (c.eat_keyword("else")) {
     uint32_t else_start = c.mark();
     if (c.peek_keyword("if")) {
+      PARSE_TRY(auto guard, c.nest());
       PARSE_TRY(ExprNode e, parse_if(c, else_start));
       else_branch = share(std::move(e));
     } else {
@@ -309,7 +309,8 @@ ParseResult<ExprNode> parse_path_expr(ParseCursor& c, Restrictions r, uint32_t s
       return node;
     }
   }
-  if (!r.no_struct && c.peek_group(Delimiter::Brace) && !path.qself) return parse_struct_literal(c, start, std::move(path));
+  if (!r.no_struct && c.peek_group(Delimiter::Brace) && !path.qself)
+    return parse_struct_literal(c, start, std::move(path));
   ExprNode node = make(ExprKind::Path, c, start);
   node.path = share(std::move(path));
   return node;
@@ -381,9 +382,12 @@ ParseResult<ExprNode> parse_primary(ParseCursor& c, Restrictions r) {
   if (!tree) return c.error("expected expression");
   if (const Group* g = std::get_if<Group>(tree)) {
     switch (g->delimiter) {
-      case Delimiter::Parenthesis: return parse_paren_or_tuple(c, start);
-      case Delimiter::Bracket: return parse_array(c, start);
-      case Delimiter::Brace: return parse_block_expr(c, start);
+      case Delimiter::Parenthesis:
+        return parse_paren_or_tuple(c, start);
+      case Delimiter::Bracket:
+        return parse_array(c, start);
+      case Delimiter::Brace:
+        return parse_block_expr(c, start);
       case Delimiter::None: {
         GroupCursor group = *c.eat_group(Delimiter::None);
         PARSE_TRY(ExprNode inner, parse_expr(group.inner, {}));
@@ -404,8 +408,7 @@ ParseResult<ExprNode> parse_primary(ParseCursor& c, Restrictions r) {
     // A label: `'a: loop { }`, `'a: { }`.
     PARSE_CHECK(LifetimeNode::parse(c));
     PARSE_CHECK(c.expect_op(":"));
-    if (!(c.peek_keyword("loop") || c.peek_keyword("while") || c.peek_keyword("for") ||
-          c.peek_group(Delimiter::Brace)))
+    if (!(c.peek_keyword("loop") || c.peek_keyword("while") || c.peek_keyword("for") || c.peek_group(Delimiter::Brace)))
       return c.error("expected one of: `loop`, `while`, `for`, curly braces");
     return parse_loop(c, start);
   }
@@ -543,13 +546,13 @@ ParseResult<ExprNode> parse_postfix(ParseCursor& c, ExprNode e, uint32_t start) 
 }
 
 ParseResult<ExprNode> parse_unary(ParseCursor& c, Restrictions r) {
-  PARSE_TRY(auto guard, c.nest());
   uint32_t start = c.mark();
   PARSE_TRY(std::vector<AttributeNode> attrs, parse_outer_attributes(c));
   ExprNode node;
   std::string op;
   if (c.peek_op("-") || c.peek_op("!") || (c.peek_op("*") && !c.peek_op("*="))) {
     op = std::string(1, std::get<Punct>(*c.next()).ch);
+    PARSE_TRY(auto guard, c.nest());
     PARSE_TRY(ExprNode operand, parse_unary(c, {r.no_struct, false}));
     node = make(ExprKind::Unary, c, start);
     node.children = {share(std::move(operand))};
@@ -562,6 +565,7 @@ ParseResult<ExprNode> parse_unary(ParseCursor& c, Restrictions r) {
     } else if (c.eat_keyword("mut")) {
       op = "&mut";
     }
+    PARSE_TRY(auto guard, c.nest());
     PARSE_TRY(ExprNode operand, parse_unary(c, {r.no_struct, false}));
     node = make(ExprKind::Reference, c, start);
     node.children = {share(std::move(operand))};

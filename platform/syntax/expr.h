@@ -48,9 +48,9 @@ enum class ExprKind : uint8_t {
   Return,      // children: [value] or none
   Break,       // children: [value] or none
   Continue,
-  Yield,       // children: [value] or none
-  Infer,       // `_`, as in `_ = f()`
-  Group,       // a none-delimited group around an expression; children: [inner]
+  Yield,  // children: [value] or none
+  Infer,  // `_`, as in `_ = f()`
+  Group,  // a none-delimited group around an expression; children: [inner]
 };
 
 struct MatchArmNode : SyntaxNode {
@@ -67,13 +67,13 @@ struct ExprNode : SyntaxNode {
   std::vector<AttributeNode> attrs;
   std::vector<NodePtr<ExprNode>> children;
   std::vector<NodePtr<PatNode>> pats;
-  std::vector<MatchArmNode> arms;     // Match
-  NodePtr<TypeNode> type;             // Cast; Closure's return type when written
-  NodePtr<BlockNode> block;           // Block
-  NodePtr<PathNode> path;             // Path, Struct, Macro
-  std::optional<LiteralNode> literal; // Lit
-  std::optional<TokenTree> member;    // Field, MethodCall: identifier or index literal
-  std::optional<Group> macro_group;   // Macro
+  std::vector<MatchArmNode> arms;      // Match
+  NodePtr<TypeNode> type;              // Cast; Closure's return type when written
+  NodePtr<BlockNode> block;            // Block
+  NodePtr<PathNode> path;              // Path, Struct, Macro
+  std::optional<LiteralNode> literal;  // Lit
+  std::optional<TokenTree> member;     // Field, MethodCall: identifier or index literal
+  std::optional<Group> macro_group;    // Macro
 
   // "expected expression".
   static ParseResult<ExprNode> parse(ParseCursor& cursor);

@@ -15,16 +15,16 @@ enum class GenericParamKind : uint8_t { Lifetime, Type, Const };
 struct GenericParamNode : SyntaxNode {
   GenericParamKind kind = GenericParamKind::Type;
   std::vector<AttributeNode> attrs;
-  std::optional<LifetimeNode> lifetime;           // Lifetime
-  Ident ident;                                    // Type, Const: the name
-  std::optional<Ident> const_token;               // Const
-  std::optional<Punct> colon;                     // when `:` is written
-  SeparatedList<LifetimeNode> lifetime_bounds;    // Lifetime: `'a: 'b + 'c`
-  SeparatedList<TypeParamBound> bounds;           // Type
-  NodePtr<TypeNode> const_type;                   // Const
-  std::optional<Punct> eq;                        // when a default is written
-  NodePtr<TypeNode> default_type;                 // Type
-  NodePtr<ExprNode> default_value;                // Const
+  std::optional<LifetimeNode> lifetime;         // Lifetime
+  Ident ident;                                  // Type, Const: the name
+  std::optional<Ident> const_token;             // Const
+  std::optional<Punct> colon;                   // when `:` is written
+  SeparatedList<LifetimeNode> lifetime_bounds;  // Lifetime: `'a: 'b + 'c`
+  SeparatedList<TypeParamBound> bounds;         // Type
+  NodePtr<TypeNode> const_type;                 // Const
+  std::optional<Punct> eq;                      // when a default is written
+  NodePtr<TypeNode> default_type;               // Type
+  NodePtr<ExprNode> default_value;              // Const
 
   static ParseResult<GenericParamNode> parse(ParseCursor& cursor);
   // The name: the lifetime's identifier for a lifetime parameter.
@@ -35,12 +35,12 @@ enum class WherePredicateKind : uint8_t { Type, Lifetime };
 
 struct WherePredicateNode : SyntaxNode {
   WherePredicateKind kind = WherePredicateKind::Type;
-  std::vector<LifetimeNode> for_lifetimes;       // Type: `for<'a>`
-  NodePtr<TypeNode> bounded_type;                // Type
-  std::optional<LifetimeNode> lifetime;          // Lifetime
+  std::vector<LifetimeNode> for_lifetimes;  // Type: `for<'a>`
+  NodePtr<TypeNode> bounded_type;           // Type
+  std::optional<LifetimeNode> lifetime;     // Lifetime
   Punct colon;
-  SeparatedList<TypeParamBound> bounds;          // Type
-  SeparatedList<LifetimeNode> lifetime_bounds;   // Lifetime
+  SeparatedList<TypeParamBound> bounds;         // Type
+  SeparatedList<LifetimeNode> lifetime_bounds;  // Lifetime
 
   static ParseResult<WherePredicateNode> parse(ParseCursor& cursor);
 };

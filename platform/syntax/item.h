@@ -54,8 +54,8 @@ struct ItemNode : SyntaxNode {
   ItemKind kind = ItemKind::Struct;
   Ident keyword;  // `struct`, `enum` or `union`
   Ident ident;
-  GenericsNode generics;  // with the where clause, wherever it was written
-  FieldsNode fields;      // Struct, Union
+  GenericsNode generics;                // with the where clause, wherever it was written
+  FieldsNode fields;                    // Struct, Union
   std::optional<Group> variants_group;  // Enum: the braces
   SeparatedList<VariantNode> variants;  // Enum
   std::optional<Punct> semi;            // after a unit or tuple struct

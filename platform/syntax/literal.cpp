@@ -55,13 +55,27 @@ std::optional<std::string> unescape(std::string_view body) {
     }
     if (++i >= body.size()) return std::nullopt;
     switch (body[i]) {
-      case 'n': out += '\n'; break;
-      case 'r': out += '\r'; break;
-      case 't': out += '\t'; break;
-      case '\\': out += '\\'; break;
-      case '0': out += '\0'; break;
-      case '\'': out += '\''; break;
-      case '"': out += '"'; break;
+      case 'n':
+        out += '\n';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      case 't':
+        out += '\t';
+        break;
+      case '\\':
+        out += '\\';
+        break;
+      case '0':
+        out += '\0';
+        break;
+      case '\'':
+        out += '\'';
+        break;
+      case '"':
+        out += '"';
+        break;
       case 'x': {
         if (i + 2 >= body.size()) return std::nullopt;
         int hi = digit_value(body[i + 1]), lo = digit_value(body[i + 2]);
@@ -93,7 +107,8 @@ std::optional<std::string> unescape(std::string_view body) {
                (body[i + 1] == ' ' || body[i + 1] == '\t' || body[i + 1] == '\n' || body[i + 1] == '\r'))
           ++i;
         break;
-      default: return std::nullopt;
+      default:
+        return std::nullopt;
     }
   }
   return out;
@@ -168,8 +183,7 @@ NumberParts split_number(std::string_view text) {
     size_t j = i + 1;
     if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
     bool any_digit = false;
-    for (; j < text.size() && ((text[j] >= '0' && text[j] <= '9') || text[j] == '_'); ++j)
-      any_digit |= text[j] != '_';
+    for (; j < text.size() && ((text[j] >= '0' && text[j] <= '9') || text[j] == '_'); ++j) any_digit |= text[j] != '_';
     if (any_digit) {
       is_float = true;
       i = j;
@@ -210,8 +224,8 @@ LiteralKind classify_literal(std::string_view text) {
     return LiteralKind::Str;
   }
   if (c == 'b' && text.size() > 1) {
-    if (text[1] == '\'') return classify_quoted_char(text.substr(1)) == LiteralKind::Char ? LiteralKind::Byte
-                                                                                            : LiteralKind::Verbatim;
+    if (text[1] == '\'')
+      return classify_quoted_char(text.substr(1)) == LiteralKind::Char ? LiteralKind::Byte : LiteralKind::Verbatim;
     if (split_quoted(text.substr(1))) return LiteralKind::ByteStr;
   }
   return LiteralKind::Verbatim;

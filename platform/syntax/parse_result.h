@@ -22,17 +22,32 @@ class [[nodiscard]] ParseResult {
   bool ok() const { return state_.index() == 0; }
   explicit operator bool() const { return ok(); }
 
-  T& value() & { assert(ok()); return std::get<0>(state_); }
-  const T& value() const& { assert(ok()); return std::get<0>(state_); }
-  T&& value() && { assert(ok()); return std::get<0>(std::move(state_)); }
+  T& value() & {
+    assert(ok());
+    return std::get<0>(state_);
+  }
+  const T& value() const& {
+    assert(ok());
+    return std::get<0>(state_);
+  }
+  T&& value() && {
+    assert(ok());
+    return std::get<0>(std::move(state_));
+  }
   T& operator*() & { return value(); }
   const T& operator*() const& { return value(); }
   T&& operator*() && { return std::move(*this).value(); }
   T* operator->() { return &value(); }
   const T* operator->() const { return &value(); }
 
-  const SyntaxError& error() const& { assert(!ok()); return std::get<1>(state_); }
-  SyntaxError&& error() && { assert(!ok()); return std::get<1>(std::move(state_)); }
+  const SyntaxError& error() const& {
+    assert(!ok());
+    return std::get<1>(state_);
+  }
+  SyntaxError&& error() && {
+    assert(!ok());
+    return std::get<1>(std::move(state_));
+  }
 
  private:
   std::variant<T, SyntaxError> state_;
@@ -47,14 +62,14 @@ inline ParseStatus parse_ok() { return Parsed{}; }
 #define VAKTO_PARSE_CAT(a, b) VAKTO_PARSE_CAT2(a, b)
 #define VAKTO_PARSE_TMP VAKTO_PARSE_CAT(parse_try_result_, __LINE__)
 
-#define PARSE_TRY(target, expr)                                  \
-  auto VAKTO_PARSE_TMP = (expr);                                 \
+#define PARSE_TRY(target, expr)                                    \
+  auto VAKTO_PARSE_TMP = (expr);                                   \
   if (!VAKTO_PARSE_TMP) return std::move(VAKTO_PARSE_TMP).error(); \
   target = std::move(VAKTO_PARSE_TMP).value()
 
-#define PARSE_CHECK(expr)                                        \
-  do {                                                           \
-    auto parse_check_result = (expr);                            \
+#define PARSE_CHECK(expr)                                                  \
+  do {                                                                     \
+    auto parse_check_result = (expr);                                      \
     if (!parse_check_result) return std::move(parse_check_result).error(); \
   } while (false)
 

@@ -89,8 +89,8 @@ ParseResult<PatNode> parse_struct_fields(ParseCursor& c, uint32_t start, PathNod
       break;
     }
     const TokenTree* member = in.peek();
-    bool named = member && (std::holds_alternative<Literal>(*member) || in.peek_ident()) &&
-                 in.peek_op(":", 1) && !in.peek_op("::", 1);
+    bool named = member && (std::holds_alternative<Literal>(*member) || in.peek_ident()) && in.peek_op(":", 1) &&
+                 !in.peek_op("::", 1);
     if (named) {
       in.next();
       in.eat_op(":");
@@ -179,7 +179,8 @@ ParseResult<PatNode> PatNode::parse_single(ParseCursor& c) {
         node.children = std::move(elems);
         return node;
       }
-      case Delimiter::Brace: return c.error("expected pattern");
+      case Delimiter::Brace:
+        return c.error("expected pattern");
     }
   }
   if (c.peek_op("&")) {

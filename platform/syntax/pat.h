@@ -35,12 +35,12 @@ enum class PatKind : uint8_t {
 struct PatNode : SyntaxNode {
   PatKind kind = PatKind::Wild;
   std::string op;
-  std::optional<Ident> ident;        // Ident
-  bool by_ref = false;               // Ident: `ref`
-  bool is_mut = false;               // Ident: `mut`
+  std::optional<Ident> ident;  // Ident
+  bool by_ref = false;         // Ident: `ref`
+  bool is_mut = false;         // Ident: `mut`
   std::vector<NodePtr<PatNode>> children;
   NodePtr<PathNode> path;
-  NodePtr<ExprNode> expr;            // Lit, Const
+  NodePtr<ExprNode> expr;  // Lit, Const
 
   // A pattern with `|` alternatives, a leading `|` allowed ("expected pattern").
   static ParseResult<PatNode> parse(ParseCursor& cursor);

@@ -6,7 +6,9 @@ namespace {
 
 enum class ArgsStyle { Type, Expr, Mod };
 
-bool peek_eq_alone(const ParseCursor& c, size_t n) { return c.peek_op("=", n) && !c.peek_op("==", n) && !c.peek_op("=>", n); }
+bool peek_eq_alone(const ParseCursor& c, size_t n) {
+  return c.peek_op("=", n) && !c.peek_op("==", n) && !c.peek_op("=>", n);
+}
 bool peek_colon_alone(const ParseCursor& c, size_t n) { return c.peek_op(":", n) && !c.peek_op("::", n); }
 
 // `<` args `>` after the `<` (and `::`) were seen; fills the segment.
@@ -60,7 +62,6 @@ ParseResult<PathSegmentNode> parse_segment(ParseCursor& c, ArgsStyle style) {
 }
 
 ParseResult<PathNode> parse_path(ParseCursor& c, ArgsStyle style) {
-  PARSE_TRY(auto guard, c.nest());
   uint32_t start = c.mark();
   PathNode path;
   if (style != ArgsStyle::Mod && c.peek_op("<")) {

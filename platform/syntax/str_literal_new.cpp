@@ -4,7 +4,6 @@
 
 namespace vakto {
 
-StrLiteralNode::StrLiteralNode(std::string_view value, Span span)
-    : value(value), token(Literal::string(value, span)) {}
+StrLiteralNode::StrLiteralNode(std::string_view value, Span span) : value(value), token(Literal::string(value, span)) {}
 
 }  // namespace vakto

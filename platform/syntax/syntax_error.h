@@ -19,9 +19,7 @@ struct SyntaxMessage {
 class SyntaxError {
  public:
   SyntaxError(Span span, std::string message) : SyntaxError(span, span, std::move(message)) {}
-  SyntaxError(Span start, Span end, std::string message) {
-    messages_.push_back({start, end, std::move(message)});
-  }
+  SyntaxError(Span start, Span end, std::string message) { messages_.push_back({start, end, std::move(message)}); }
 
   // Appends the messages of `other` after these.
   void combine(SyntaxError other);

@@ -151,8 +151,8 @@ ParseResult<TypeNode> parse_type(ParseCursor& c, bool allow_plus) {
     c.eat_op("&");
     node.kind = TypeKind::Reference;
     if (c.peek_lifetime()) {
-    PARSE_TRY(node.lifetime, LifetimeNode::parse(c));
-  }
+      PARSE_TRY(node.lifetime, LifetimeNode::parse(c));
+    }
     node.is_mut = c.eat_keyword("mut").has_value();
     PARSE_TRY(TypeNode elem, TypeNode::parse_no_plus(c));
     node.elem = share(std::move(elem));
@@ -192,8 +192,7 @@ ParseResult<TypeNode> parse_type(ParseCursor& c, bool allow_plus) {
     if (c.peek_op("!") && !c.peek_op("!=") && !node.path.qself) {
       c.eat_op("!");
       const TokenTree* args = c.peek();
-      if (!args || !std::holds_alternative<Group>(*args) ||
-          std::get<Group>(*args).delimiter == Delimiter::None)
+      if (!args || !std::holds_alternative<Group>(*args) || std::get<Group>(*args).delimiter == Delimiter::None)
         return c.error("expected parentheses");
       node.kind = TypeKind::Macro;
       node.macro_group = std::get<Group>(*c.next());
@@ -210,6 +209,8 @@ ParseResult<TypeNode> parse_type(ParseCursor& c, bool allow_plus) {
 }  // namespace
 
 ParseResult<TypeParamBound> TypeParamBound::parse(ParseCursor& c) {
+  // Bounds nest through paths: `Tr<Item: Tr<Item: ..>>`.
+  PARSE_TRY(auto guard, c.nest());
   uint32_t start = c.mark();
   TypeParamBound bound;
   if (c.peek_lifetime()) {
@@ -226,8 +227,8 @@ ParseResult<TypeParamBound> TypeParamBound::parse(ParseCursor& c) {
     if (c.eat_op("~")) PARSE_CHECK(c.expect_keyword("const"));
     if (c.eat_op("?")) bound.maybe = true;
     if (c.peek_keyword("for")) {
-    PARSE_TRY(bound.for_lifetimes, parse_for_lifetimes(c));
-  }
+      PARSE_TRY(bound.for_lifetimes, parse_for_lifetimes(c));
+    }
     PARSE_TRY(bound.path, PathNode::parse(c));
   }
   bound.tokens = c.slice_since(start);
@@ -261,8 +262,8 @@ bool peek_type_start(const ParseCursor& c) {
     return is_path_segment_ident(*id) || id->is("_") || id->is("fn") || id->is("unsafe") || id->is("extern") ||
            id->is("for") || id->is("impl") || id->is("dyn");
   }
-  return c.peek_op("&") || c.peek_op("*") || c.peek_op("!") || c.peek_op("<") || c.peek_op("::") ||
-         c.peek_op("?") || c.peek_lifetime();
+  return c.peek_op("&") || c.peek_op("*") || c.peek_op("!") || c.peek_op("<") || c.peek_op("::") || c.peek_op("?") ||
+         c.peek_lifetime();
 }
 
 ParseResult<TypeNode> TypeNode::parse(ParseCursor& cursor) { return parse_type(cursor, true); }

@@ -127,18 +127,18 @@ enum class TypeKind : uint8_t {
 
 struct TypeNode : SyntaxNode {
   TypeKind kind = TypeKind::Path;
-  PathNode path;                          // Path; the macro's path for Macro
-  NodePtr<TypeNode> elem;                 // Reference, Ptr, Slice, Array, Paren, Group
-  SeparatedList<TypeNode> elems;          // Tuple
-  std::optional<LifetimeNode> lifetime;   // Reference
-  bool is_mut = false;                    // Reference, Ptr
-  NodePtr<ExprNode> len;                  // Array
-  SeparatedList<TypeParamBound> bounds;   // TraitObject, ImplTrait
-  bool dyn_keyword = false;               // TraitObject
-  SeparatedList<BareFnArg> fn_inputs;     // BareFn
-  bool variadic = false;                  // BareFn: `...`
-  NodePtr<TypeNode> fn_output;            // BareFn, when written
-  std::optional<Group> macro_group;       // Macro: the delimited arguments
+  PathNode path;                         // Path; the macro's path for Macro
+  NodePtr<TypeNode> elem;                // Reference, Ptr, Slice, Array, Paren, Group
+  SeparatedList<TypeNode> elems;         // Tuple
+  std::optional<LifetimeNode> lifetime;  // Reference
+  bool is_mut = false;                   // Reference, Ptr
+  NodePtr<ExprNode> len;                 // Array
+  SeparatedList<TypeParamBound> bounds;  // TraitObject, ImplTrait
+  bool dyn_keyword = false;              // TraitObject
+  SeparatedList<BareFnArg> fn_inputs;    // BareFn
+  bool variadic = false;                 // BareFn: `...`
+  NodePtr<TypeNode> fn_output;           // BareFn, when written
+  std::optional<Group> macro_group;      // Macro: the delimited arguments
 
   // "expected type"; `A + B` without `dyn` reads as a trait object.
   static ParseResult<TypeNode> parse(ParseCursor& cursor);

@@ -1,3 +1,5 @@
+#include "platform/syntax/cursor.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -5,7 +7,6 @@
 #include <functional>
 
 #include "platform/host/local_host.h"
-#include "platform/syntax/cursor.h"
 
 namespace vakto {
 namespace {
@@ -93,19 +94,28 @@ TEST(Cursor, ReadsAndTheErrorsOfFailedReads) {
       {"x", [&](ParseCursor& c) { return fails(c.enter_group(Delimiter::Bracket)); }, "expected square brackets", 1},
       {"", [&](ParseCursor& c) { return fails(c.enter_group(Delimiter::Brace)); },
        "unexpected end of input, expected curly braces", kEnd},
-      {"a b", [&](ParseCursor& c) { c.next(); return fails(c.expect_end()); }, "unexpected token", 2},
+      {"a b",
+       [&](ParseCursor& c) {
+         c.next();
+         return fails(c.expect_end());
+       },
+       "unexpected token", 2},
       // Inside a group, the end of input is the group's own span.
-      {"x ( a )", [&](ParseCursor& c) {
+      {"x ( a )",
+       [&](ParseCursor& c) {
          c.next();
          auto g = c.enter_group(Delimiter::Parenthesis);
          g->inner.next();
          return fails(g->inner.parse_name());
-       }, "unexpected end of input, expected identifier", 2},
-      {"( a )", [&](ParseCursor& c) {
+       },
+       "unexpected end of input, expected identifier", 2},
+      {"( a )",
+       [&](ParseCursor& c) {
          auto g = c.enter_group(Delimiter::Parenthesis);
          g->inner.next();
          return fails(g->inner.expect_op(":"));
-       }, "expected `:`", 1},
+       },
+       "expected `:`", 1},
       {"", [&](ParseCursor& c) -> std::optional<SyntaxError> { return c.error("no description provided"); },
        "unexpected end of input, no description provided", kEnd},
   };
@@ -155,7 +165,7 @@ TEST(Cursor, SeparatedListsAllowATrailingSeparator) {
     const char* error;
   };
   const Case cases[] = {
-      {"", 0, false, nullptr},   {"a", 1, false, nullptr},     {"a , b", 2, false, nullptr},
+      {"", 0, false, nullptr},       {"a", 1, false, nullptr},          {"a , b", 2, false, nullptr},
       {"a , b ,", 2, true, nullptr}, {"a b", 0, false, "expected `,`"}, {"a , , b", 0, false, "expected identifier"},
   };
   for (const Case& c : cases) {

@@ -1,7 +1,8 @@
+#include "platform/syntax/literal.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/host/local_host.h"
-#include "platform/syntax/literal.h"
 
 namespace vakto {
 namespace {
@@ -43,7 +44,7 @@ TEST(Literal, KindAndDebugForm) {
   for (const Case& c : cases) EXPECT_EQ(classify_literal(c.text), c.kind) << c.text;
 
   const std::pair<const char*, const char*> forms[] = {
-      {"5", "Int(5)"},         {"\"a{}\"", "Str(\"a{}\")"}, {"1.5", "Float(1.5)"}, {"'a'", "Char('a')"},
+      {"5", "Int(5)"},        {"\"a{}\"", "Str(\"a{}\")"},   {"1.5", "Float(1.5)"},          {"'a'", "Char('a')"},
       {"b'a'", "Byte(b'a')"}, {"b\"x\"", "ByteStr(b\"x\")"}, {"c\"x\"", "Verbatim(c\"x\")"},
   };
   for (auto [text, form] : forms) EXPECT_EQ(LiteralNode::from_token(Literal{text, Span{}}).debug(), form);
@@ -100,7 +101,8 @@ TEST(Literal, IntegerDigitsInBaseTen) {
     EXPECT_EQ(node->value_u32(), c.value) << c.text;
     EXPECT_EQ(node->token.text, c.text);
   }
-  for (const char* not_int : {"1.5", "1f32", "\"1\"", "x1", "0b2"}) EXPECT_FALSE(IntLiteralNode::from_text(not_int, Span{}));
+  for (const char* not_int : {"1.5", "1f32", "\"1\"", "x1", "0b2"})
+    EXPECT_FALSE(IntLiteralNode::from_text(not_int, Span{}));
 }
 
 }  // namespace

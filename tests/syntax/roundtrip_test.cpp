@@ -35,7 +35,8 @@ TEST(RoundTrip, Definitions) {
       "/// Docs.\n#[repr(C)] struct Raw { r#type: u8, p: *const u8, q: *mut (), f: fn(u8) -> u8 }",
       "enum Never {}",
       "enum E { A, B(u32), C { x: u8, y: Option<Box<E>> }, D = 4, }",
-      "pub enum Ty<'tcx, I: Interner> { Ref(&'tcx I::Ty, Mutability), Fn(for<'a> fn(&'a u8) -> &'a u8), Dyn(Box<dyn Fn(u8) -> bool + Send + 'tcx>) }",
+      "pub enum Ty<'tcx, I: Interner> { Ref(&'tcx I::Ty, Mutability), Fn(for<'a> fn(&'a u8) -> &'a u8), Dyn(Box<dyn "
+      "Fn(u8) -> bool + Send + 'tcx>) }",
       "#[allow(non_camel_case_types)] enum Discr { a = 1 << 3, b = -1, c = 0x10u8 as isize }",
       "union U { a: u32, b: f32 }",
       "union U2<T: Copy> where T: Sized { a: std::mem::ManuallyDrop<T> }",
@@ -52,9 +53,18 @@ TEST(RoundTrip, Definitions) {
 
 TEST(RoundTrip, Types) {
   const char* corpus[] = {
-      "&'a mut Vec<&'b [Option<T>]>", "Fn(A, B) -> C", "dyn A + B", "impl Fn() + 'a", "<Vec<T> as IntoIterator>::Item",
-      "&&T", "std::collections::HashMap<String, Vec<(u8, char)>>", "Box<dyn for<'a> Fn(&'a u8)>", "_", "[[u8; 2]; 3]",
-      "*const *mut T", "Option<Vec<Vec<u8>>>",
+      "&'a mut Vec<&'b [Option<T>]>",
+      "Fn(A, B) -> C",
+      "dyn A + B",
+      "impl Fn() + 'a",
+      "<Vec<T> as IntoIterator>::Item",
+      "&&T",
+      "std::collections::HashMap<String, Vec<(u8, char)>>",
+      "Box<dyn for<'a> Fn(&'a u8)>",
+      "_",
+      "[[u8; 2]; 3]",
+      "*const *mut T",
+      "Option<Vec<Vec<u8>>>",
   };
   for (const char* source : corpus) expect_round_trip<TypeNode>(source);
 }
@@ -103,8 +113,24 @@ TEST(RoundTrip, Expressions) {
 
 TEST(RoundTrip, Patterns) {
   const char* corpus[] = {
-      "_", "ref mut x", "x @ 1..=5", "Some(ref y)", "Foo { a, b: (c, d), .. }", "[first, .., last]", "&(a, b)",
-      "A | B | C", "-1", "'a'..='z'", "box x", "None", "<T>::CONST", "m!(x)", "(a)", "()", "1..", "..=9",
+      "_",
+      "ref mut x",
+      "x @ 1..=5",
+      "Some(ref y)",
+      "Foo { a, b: (c, d), .. }",
+      "[first, .., last]",
+      "&(a, b)",
+      "A | B | C",
+      "-1",
+      "'a'..='z'",
+      "box x",
+      "None",
+      "<T>::CONST",
+      "m!(x)",
+      "(a)",
+      "()",
+      "1..",
+      "..=9",
   };
   for (const char* source : corpus) expect_round_trip<PatNode>(source);
 }

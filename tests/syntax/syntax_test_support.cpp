@@ -7,8 +7,8 @@ std::string describe(const TokenTree& t) { return print(t); }
 
 std::string difference(const TokenStream& a, const TokenStream& b, const std::string& where) {
   if (a.size() != b.size())
-    return where + ": " + std::to_string(a.size()) + " trees vs " + std::to_string(b.size()) + " (" + print(a) +
-           " | " + print(b) + ")";
+    return where + ": " + std::to_string(a.size()) + " trees vs " + std::to_string(b.size()) + " (" + print(a) + " | " +
+           print(b) + ")";
   for (size_t i = 0; i < a.size(); ++i) {
     const TokenTree& x = a[i];
     const TokenTree& y = b[i];
