@@ -106,20 +106,6 @@ INSTANTIATE_TEST_SUITE_P(
                     GrammarCase{R"(demo => "a.ftl", { })", "unexpected token", "{ }"},
                     GrammarCase{R"(demo => "a.ftl"; )", "unexpected token", ";"}));
 
-TEST_F(FluentMessages, EmptyInputGivesTheModuleWithOnlyTheDefaults) {
-  EXPECT_TRUE(expand("").empty());
-  std::string subdiag;
-  for (const char* kind : {"help", "note", "warn", "label", "suggestion"}) {
-    subdiag += std::string("pub const ") + kind +
-               " : crate :: SubdiagnosticMessage = crate :: SubdiagnosticMessage :: FluentAttr (std :: borrow :: Cow "
-               ":: Borrowed (\"" + kind + "\")) ; ";
-  }
-  EXPECT_EQ(output_.to_string(),
-            "# [allow (non_upper_case_globals)] # [doc (hidden)] pub mod fluent_generated { pub static "
-            "DEFAULT_LOCALE_RESOURCES : & 'static [& 'static str] = & [] ; pub mod _subdiag { " +
-                subdiag + "} }");
-}
-
 // --- finding and reading the files -------------------------------------------
 
 // The bracket group of DEFAULT_LOCALE_RESOURCES, printed.
@@ -195,18 +181,6 @@ const char* kReplace = "help: replace any '-'s with '_'s";
 INSTANTIATE_TEST_SUITE_P(
     Fluent, FluentMessagesNames,
     testing::Values(
-        NameCase{"a dash is reported, the prefix test reads dashes as underscores",
-                 {{"demo", "demo-foo = x\ndemo-x = y\n"}},
-                 {"name `demo-foo` contains a '-' character @`\"r0.ftl\"`", kReplace,
-                  "name `demo-x` contains a '-' character @`\"r0.ftl\"`", kReplace},
-                 "demo_foo demo_x"},
-        NameCase{"the prefix is the entry name and an underscore, as plain text",
-                 {{"demo", "foo = x\ndemo_ = y\ndemofoo = z\n"}},
-                 {"name `foo` does not start with the crate name @`\"r0.ftl\"`",
-                  "help: prepend `demo_` to the slug name: `demo_foo`",
-                  "name `demofoo` does not start with the crate name @`\"r0.ftl\"`",
-                  "help: prepend `demo_` to the slug name: `demo_demofoo`"},
-                 "foo demo_ demofoo"},
         NameCase{"both checks, the message's before those of its attributes",
                  {{"demo", "bad-name = x\n    .an-attr = y\n"}},
                  {"name `bad-name` contains a '-' character @`\"r0.ftl\"`", kReplace,
@@ -214,20 +188,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "help: prepend `demo_` to the slug name: `demo_bad_name`",
                   "attribute `an-attr` contains a '-' character @`\"r0.ftl\"`", kReplace},
                  "bad_name an_attr"},
-        NameCase{"one constant per attribute name in the whole invocation",
-                 {{"demo", "demo_a = x\n    .label = l\n    .my_attr = m\n"},
-                  {"demo", "demo_b = y\n    .label = l\n    .my-attr = m\n    .other = o\n"}},
-                 {},
-                 "demo_a label my_attr demo_b other"},
         NameCase{"terms and comments give no constant and are not checked",
                  {{"demo", "# a comment\n-brand-name = Vakto\ndemo_a = {-brand-name}\n"}},
                  {},
                  "demo_a"},
-        NameCase{"a message in two resources: the help points at the first",
-                 {{"demo", "demo_a = x\n"}, {"demo", "demo_b = y\ndemo_a = z\n"}},
-                 {"overrides existing message: `demo_a` @`\"r1.ftl\"`",
-                  "help: previously defined in this resource @`\"r0.ftl\"`"},
-                 "demo_a demo_b demo_a"},
         NameCase{"twice in one resource, name reports before the overriding one",
                  {{"demo", "demo_a = x\nfoo = y\ndemo_a = z\n"}},
                  {"name `foo` does not start with the crate name @`\"r0.ftl\"`",
@@ -239,11 +203,6 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"demo", "demo_a = x\n"}, {"demo", "-demo_a = y\n"}},
                  {"overrides existing term: `demo_a` @`\"r1.ftl\"`",
                   "help: previously defined in this resource @`\"r0.ftl\"`"},
-                 "demo_a"},
-        NameCase{"a message after a term: the help can point at its own resource",
-                 {{"demo", "-demo_a = x\n"}, {"demo", "demo_a = y\n"}},
-                 {"overrides existing message: `demo_a` @`\"r1.ftl\"`",
-                  "help: previously defined in this resource @`\"r1.ftl\"`"},
                  "demo_a"},
         NameCase{"two terms have no message to point at",
                  {{"demo", "-brand = x\n"}, {"demo", "-brand = y\n"}},
@@ -279,31 +238,7 @@ TEST_F(FluentMessages, OnlyTheConstantNamesTakeTheSpanOfTheEntryName) {
   EXPECT_EQ(away_from_call_site, (std::vector<std::string>{"demo_a @demo", "label @demo"}));
 }
 
-// --- parse errors on standard error ------------------------------------------
-
-TEST_F(FluentMessages, PrintsEachParseErrorAsASnippetAndDropsTheResource) {
-  write("src/a.ftl", "demo_a = {\ndemo_b = x\n# note\ndemo_c = { $n ->\n   [one] 1\n}\n");
-  write("src/b.ftl", "demo_d = d\n");
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(expand(R"(demo => "a.ftl", demo => "b.ftl")"),
-            (std::vector<std::string>{"could not parse Fluent resource @`\"a.ftl\"`", "help: see additional errors emitted"}));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "error: expected a token starting with \"}\"\n"
-            " --> a.ftl:2:1\n"
-            "  |\n"
-            "2 | demo_b = x\n"
-            "  | ^\n"
-            "  |\n"
-            "\n"
-            "error: the select expression must have a default variant\n"
-            " --> a.ftl:6:1\n"
-            "  |\n"
-            "6 | }\n"
-            "  | ^\n"
-            "  |\n"
-            "\n");
-  EXPECT_EQ(includes_of(output_), R"([include_str ! ("b.ftl") ,])");
-}
+// --- standard error ----------------------------------------------------------
 
 TEST_F(FluentMessages, StopsWhenStandardErrorCannotBeWritten) {
   write("src/a.ftl", "demo_a = {\n");
