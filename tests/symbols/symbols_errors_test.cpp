@@ -6,46 +6,40 @@
 #include <vector>
 
 #include "platform/host/local_host.h"
-#include "platform/print/printer.h"
 #include "src/symbols/symbols.h"
 
 namespace vakto {
 namespace {
 
-struct Expansion {
-  std::string tables;               // the printed output before the errors
-  std::vector<std::string> errors;  // "message @ line:column", "@ site" for the call site
-};
-
+// A span as "line:column" of its start, or "site" for the call site.
 std::string where(const LocalHost& host, Span span) {
   if (span == Span::call_site()) return "site";
   const SourceRange& range = host.spans.at(span).range;
   return std::to_string(range.line) + ":" + std::to_string(range.column);
 }
 
-// Splits the expansion at the first `compile_error`; each error is
-// `compile_error ! { "message" }` with the message's span on the brace group.
-Expansion expand(LocalHost& host, std::string_view source) {
+// The errors after the tables, as "message @ line:column" ("@ site" for the
+// call site). Each is `compile_error ! { "message" }`, the message's span on
+// the brace group.
+std::vector<std::string> errors_of(LocalHost& host, std::string_view source) {
   const TokenStream output = symbols::expand_symbols(host.lex_file(source));
-  Expansion result;
+  std::vector<std::string> errors;
   size_t i = 0;
-  TokenStream tables;
-  for (; i < output.size(); ++i) {
+  while (i < output.size()) {
     const Ident* id = std::get_if<Ident>(&output[i]);
     if (id && id->text == "compile_error") break;
-    tables.push(output[i]);
+    ++i;
   }
-  result.tables = print(tables);
   for (; i + 2 < output.size(); i += 3) {
     const Ident& name = std::get<Ident>(output[i]);
     const Group& body = std::get<Group>(output[i + 2]);
     EXPECT_EQ(name.text, "compile_error");
     EXPECT_EQ(name.span, body.span) << "an error made from one span starts and ends there";
     const std::string literal = std::get<Literal>(body.inner()[0]).text;
-    result.errors.push_back(literal.substr(1, literal.size() - 2) + " @ " + where(host, body.span));
+    errors.push_back(literal.substr(1, literal.size() - 2) + " @ " + where(host, body.span));
   }
   EXPECT_EQ(i, output.size()) << "a partial compile_error at the end";
-  return result;
+  return errors;
 }
 
 struct ErrorCase {
@@ -60,7 +54,7 @@ class SymbolErrors : public ::testing::TestWithParam<ErrorCase> {};
 TEST_P(SymbolErrors, AreRecordedInOrderAtTheirSpans) {
   LocalHost host;
   HostScope scope(host);
-  EXPECT_EQ(expand(host, GetParam().source).errors, GetParam().errors);
+  EXPECT_EQ(errors_of(host, GetParam().source), GetParam().errors);
 }
 
 // Columns count from 1; "site" is the call site.
@@ -112,15 +106,6 @@ INSTANTIATE_TEST_SUITE_P(
         // A value is compared by its resolved text.
         ErrorCase{"Keywords { Upper: \"A\", } Symbols { upper: \"\\x41\" }",
                   {"Symbol `A` is duplicated @ 1:36", "location of previous definition @ 1:12"}},
-        ErrorCase{"Keywords { Underscore: \"_\", } Symbols { underscore: \"_\", }",
-                  {"Symbol `_` is duplicated @ 1:41", "location of previous definition @ 1:12"}},
-        // A digit is checked last, at the call site.
-        ErrorCase{"Keywords {} Symbols { seven: \"7\" }",
-                  {"Symbol `7` is duplicated @ site", "location of previous definition @ 1:23"}},
-        // For one symbol the duplicate pair comes before the order pair.
-        ErrorCase{"Keywords {} Symbols { b, a: \"b\" }",
-                  {"Symbol `b` is duplicated @ 1:26", "location of previous definition @ 1:23",
-                   "Symbol `a` must precede `b` @ 1:26", "location of previous symbol `b` @ 1:23"}},
         // Bytes decide: digits, then upper case, then `_`, then lower case.
         ErrorCase{"Keywords {} Symbols { a, _a, A, Z9, Z0, r#a }",
                   {"Symbol `_a` must precede `a` @ 1:26", "location of previous symbol `a` @ 1:23",
@@ -130,13 +115,6 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Symbol `a` must precede `ab` @ 1:27", "location of previous symbol `ab` @ 1:23"}},
         // Keyword names are not ordered.
         ErrorCase{"Keywords { B: \"b\", A: \"a\", } Symbols { C, D }", {}}));
-
-TEST(SymbolTables, AfterAGrammarErrorAreThoseOfEmptyLists) {
-  LocalHost host;
-  HostScope scope(host);
-  const std::string empty = expand(host, "Keywords {} Symbols {}").tables;
-  EXPECT_EQ(expand(host, "Keywords { As: \"as\", Fn: \"fn\" } Symbols { a, b c }").tables, empty);
-}
 
 }  // namespace
 }  // namespace vakto

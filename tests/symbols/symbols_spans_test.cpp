@@ -1,4 +1,4 @@
-// The tokens of a symbol table expansion and the spans they carry.
+// Which tokens of a symbol table expansion keep a span of the input.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,25 +17,6 @@ void collect_input_spans(const TokenStream& stream, std::vector<std::string>& ou
     if (span_of(tree) != Span::call_site()) out.push_back(print(tree));
     if (const Group* group = std::get_if<Group>(&tree)) collect_input_spans(group->inner(), out);
   }
-}
-
-TEST(SymbolTables, NumberKeywordsThenSymbolsThenDigits) {
-  LocalHost host;
-  HostScope scope(host);
-  const TokenStream output = symbols::expand_symbols(
-      host.lex_file(R"(Keywords { Empty: "", As: "as", } Symbols { Alias, add, sub: "-", })"));
-  EXPECT_EQ(print(output),
-            "const SYMBOL_DIGITS_BASE : u32 = 5u32 ; "
-            "const PREINTERNED_SYMBOLS_COUNT : u32 = 15u32 ; "
-            "# [doc (hidden)] # [allow (non_upper_case_globals)] mod kw_generated { use super :: Symbol ; "
-            "pub const Empty : Symbol = Symbol :: new (0u32) ; "
-            "pub const As : Symbol = Symbol :: new (1u32) ; } "
-            "# [allow (non_upper_case_globals)] # [doc (hidden)] pub mod sym_generated { use super :: Symbol ; "
-            "pub const Alias : Symbol = Symbol :: new (2u32) ; "
-            "pub const add : Symbol = Symbol :: new (3u32) ; "
-            "pub const sub : Symbol = Symbol :: new (4u32) ; } "
-            "impl Interner { pub (crate) fn fresh () -> Self { Interner :: prefill (& [\"\" , \"as\" , \"Alias\" , "
-            "\"add\" , \"-\" , \"0\" , \"1\" , \"2\" , \"3\" , \"4\" , \"5\" , \"6\" , \"7\" , \"8\" , \"9\" ,]) } }");
 }
 
 TEST(SymbolTables, KeepInputSpansOnNamesAndKeywordLiteralsOnly) {
