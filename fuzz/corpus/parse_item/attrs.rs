@@ -1,0 +1,1 @@
+#[a(b = "c", d(e, 1))] #[x = 0x10] struct S { #[y] a: mac!(u8) }

@@ -1,0 +1,1 @@
+struct S { a: [u8; { let x = |y| y + 1; x(2) }] }

@@ -1,0 +1,1 @@
+struct T(pub(crate) <Vec<u8> as IntoIterator>::Item, fn(u8, ...) -> !) where for<'x> &'x u8: Tr;
