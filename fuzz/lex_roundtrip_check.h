@@ -1,10 +1,13 @@
 #pragma once
 // The property that the lex-print-relex fuzz target checks, shared with the
-// test that replays the committed corpus: whatever lexes prints as text that
-// lexes back to the same tokens (kinds, texts, spacing, groups), and printing
-// those gives the same text again.
+// test that replays the committed corpus: every token's span covers its text
+// at the right line and column; whatever lexes prints as text that lexes back
+// to the same tokens (kinds, texts, spacing, groups), and printing those gives
+// the same text again.
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/lex/lexer.h"
 #include "platform/print/printer.h"
@@ -41,11 +44,76 @@ inline std::string compare(const TokenStream& a, const TokenStream& b) {
   return {};
 }
 
+// Hands out one span per range and keeps the ranges.
+class RecordingSpanSource final : public SpanSource {
+ public:
+  Span span_for(const SourceRange& range) override {
+    ranges.push_back(range);
+    return Span{static_cast<uint32_t>(ranges.size())};
+  }
+  std::vector<SourceRange> ranges;
+};
+
+// Line and column of byte `offset`, counted the slow way.
+inline std::pair<uint32_t, uint32_t> line_column(std::string_view text, uint32_t offset) {
+  size_t start = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  uint32_t line = 1;
+  uint32_t column = 1;
+  for (size_t i = start; i < offset; ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+      ++column;
+    }
+  }
+  return {line, column};
+}
+
+// Every tree's span covers its own text, with the right line and column.
+inline std::string check_spans(std::string_view text, const TokenStream& stream, const RecordingSpanSource& spans) {
+  for (const TokenTree& tree : stream) {
+    const SourceRange& r = spans.ranges.at(span_of(tree).handle - 1);
+    if (r.lo >= r.hi || r.hi > text.size()) return "bad range for " + describe_tree(tree);
+    std::string_view covered = text.substr(r.lo, r.hi - r.lo);
+    bool doc = covered.starts_with("//") || covered.starts_with("/*");
+    std::string expected;
+    if (const auto* g = std::get_if<Group>(&tree)) {
+      static const char kOpen[] = "({[", kClose[] = ")}]";
+      auto d = static_cast<int>(g->delimiter);
+      if (!doc && (d > 2 || covered.front() != kOpen[d] || covered.back() != kClose[d]))
+        return "group span does not cover its delimiters: " + std::string(covered);
+      std::string inner = check_spans(text, g->inner(), spans);
+      if (!inner.empty()) return inner;
+    } else if (const auto* id = std::get_if<Ident>(&tree)) {
+      expected = id->to_string();
+    } else if (const auto* p = std::get_if<Punct>(&tree)) {
+      expected = std::string(1, p->ch);
+    } else {
+      expected = std::get<Literal>(tree).text;
+    }
+    if (!doc && !expected.empty() && covered != expected) return "span covers `" + std::string(covered) + "` for " + describe_tree(tree);
+    auto [line, column] = line_column(text, r.lo);
+    if (r.line != line || r.column != column) {
+      return "position of " + describe_tree(tree) + " is " + std::to_string(r.line) + ":" + std::to_string(r.column) +
+             ", not " + std::to_string(line) + ":" + std::to_string(column);
+    }
+  }
+  return {};
+}
+
 inline std::string check_lex_roundtrip(std::string_view text, SpacingRule rule) {
-  FixedSpanSource spans(Span{1});
+  RecordingSpanSource spans;
   LexOptions options{rule, nullptr};
   LexResult first = lex(text, spans, options);
-  if (first.error) return {};
+  if (first.error) {
+    auto [line, column] = line_column(text, first.error->offset);
+    if (first.error->offset > text.size() || line != first.error->line || column != first.error->column)
+      return "error position is wrong: " + first.error->message;
+    return {};
+  }
+  std::string bad_span = check_spans(text, first.tokens, spans);
+  if (!bad_span.empty()) return bad_span;
   std::string printed = print(first.tokens);
   LexResult second = lex(printed, spans, options);
   if (second.error) return "printed text does not lex (" + second.error->message + "): " + printed;

@@ -28,10 +28,10 @@ inline constexpr std::array<uint8_t, 256> kTable = [] {
   return t;
 }();
 
-inline bool has(unsigned char c, uint8_t cls) { return (kTable[c] & cls) != 0; }
-inline bool is_punct(char c) { return has(static_cast<unsigned char>(c), kPunct); }
-inline bool is_digit(char c) { return has(static_cast<unsigned char>(c), kDigit); }
-inline bool is_hex_digit(char c) { return has(static_cast<unsigned char>(c), kHexDigit); }
+constexpr bool has(unsigned char c, uint8_t cls) { return (kTable[c] & cls) != 0; }
+constexpr bool is_punct(char c) { return has(static_cast<unsigned char>(c), kPunct); }
+constexpr bool is_digit(char c) { return has(static_cast<unsigned char>(c), kDigit); }
+constexpr bool is_hex_digit(char c) { return has(static_cast<unsigned char>(c), kHexDigit); }
 
 // Whitespace beyond ASCII: NEL, the two directional marks and the line and
 // paragraph separators.

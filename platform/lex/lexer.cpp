@@ -1,17 +1,21 @@
 #include "platform/lex/lexer.h"
 
+#include <array>
 #include <cstring>
-#include <memory>
 
 #include "platform/lex/char_class.h"
-#include "platform/lex/line_locator.h"
+#include "platform/lex/flat_token.h"
+#include "platform/lex/line_tracker.h"
 #include "platform/lex/literal_scan.h"
+#include "platform/lex/tree_builder.h"
 #include "platform/unicode/utf8.h"
 #include "platform/unicode/xid.h"
 
 namespace vakto {
 namespace {
 
+using lexflat::FlatToken;
+using lexflat::Kind;
 using lexscan::QuoteKind;
 using lexscan::ScanError;
 
@@ -32,26 +36,28 @@ size_t operator_length(const char* p, const char* end) {
 
 char closer_of(char open) { return open == '(' ? ')' : open == '[' ? ']' : '}'; }
 
-Delimiter delimiter_of(char open) {
-  return open == '(' ? Delimiter::Parenthesis : open == '[' ? Delimiter::Bracket : Delimiter::Brace;
-}
-
 bool is_reserved_raw(std::string_view name) {
   return name == "_" || name == "crate" || name == "self" || name == "super" || name == "Self";
 }
 
-class Lexer {
+// Records built into trees at once when the scanner is back at the top level
+// and this many are waiting; keeps the records in cache.
+constexpr size_t kBuildBatch = 4096;
+
+// Reads the text into flat records (one per token, a doc comment as one) and
+// hands each batch of complete top-level trees to the tree builder.
+class Scanner {
  public:
-  Lexer(std::string_view source, SpanSource& spans, const LexOptions& options)
+  Scanner(std::string_view source, SpanSource& spans, const LexOptions& options)
       : text_(source.data()),
         p_(source.data()),
         end_(source.data() + source.size()),
-        spans_(spans),
         options_(options),
-        locator_(text_, text_) {
+        lines_(text_, text_),
+        builder_(text_, spans, options.splicer) {
     if (source.starts_with("\xEF\xBB\xBF")) {  // a byte order mark is not part of the text
       p_ += 3;
-      locator_ = LineLocator(text_, p_);
+      lines_ = LineTracker(text_, p_);
     }
   }
 
@@ -60,55 +66,82 @@ class Lexer {
     if (bad != std::string_view::npos) {
       fail(p_ + bad, "invalid UTF-8 in source text");
     } else {
+      records_.reserve(kBuildBatch + 64);
       while (p_ < end_ && !error_) step();
       if (!error_ && !frames_.empty()) {
-        const Frame& open = frames_.back();
-        error_ = LexError{std::string("unclosed delimiter: `") + open.open + "`", open.range.lo, open.range.line,
-                          open.range.column};
+        const FlatToken& open = records_[frames_.back()];
+        error_ = LexError{std::string("unclosed delimiter: `") + open.ch + "`", open.lo, open.line, open.column};
       }
     }
     LexResult result;
-    result.error = std::move(error_);
-    if (!result.error) result.tokens = TokenStream(std::move(out_));
+    if (error_) {
+      result.error = std::move(error_);
+    } else {
+      builder_.build(records_, top_level_, out_);
+      result.tokens = TokenStream(std::move(out_));
+    }
     return result;
   }
 
  private:
-  struct Frame {
-    size_t start;  // index in out_ of the group's first token
-    char open;
-    SourceRange range;
-  };
+  // What the first byte of a token calls for.
+  enum Action : uint8_t { kBad, kSpace, kWord, kPrefix, kDigit, kPunct, kSlash, kOpen, kClose, kQuote, kApostrophe, kNonAscii };
+
+  static constexpr std::array<uint8_t, 256> kActions = [] {
+    std::array<uint8_t, 256> t{};
+    for (int c = 0; c < 128; ++c) {
+      auto b = static_cast<unsigned char>(c);
+      if (lexchar::has(b, lexchar::kSpace)) t[c] = kSpace;
+      else if (lexchar::has(b, lexchar::kIdStart)) t[c] = kWord;
+      else if (lexchar::has(b, lexchar::kDigit)) t[c] = kDigit;
+      else if (lexchar::has(b, lexchar::kPunct)) t[c] = kPunct;
+    }
+    t['b'] = t['r'] = t['c'] = kPrefix;
+    t['/'] = kSlash;
+    t['('] = t['['] = t['{'] = kOpen;
+    t[')'] = t[']'] = t['}'] = kClose;
+    t['"'] = kQuote;
+    t['\''] = kApostrophe;
+    for (int c = 128; c < 256; ++c) t[c] = kNonAscii;
+    return t;
+  }();
 
   void step() {
     auto c = static_cast<unsigned char>(*p_);
-    if (c >= 0x80) return non_ascii();
-    if (lexchar::has(c, lexchar::kSpace)) {
-      do ++p_;
-      while (p_ < end_ && lexchar::has(static_cast<unsigned char>(*p_), lexchar::kSpace));
-      return;
-    }
-    switch (c) {
-      case '(': case '[': case '{': return open();
-      case ')': case ']': case '}': return close();
-      case '"': return quoted(p_, p_, QuoteKind::Str);
-      case '\'': return quote();
-      case '/':
+    switch (kActions[c]) {
+      case kSpace:
+        return whitespace();
+      case kWord: return ident(p_);
+      case kPrefix: return prefixed();
+      case kDigit: return number();
+      case kPunct: return punct();
+      case kSlash:
         if (p_ + 1 < end_ && p_[1] == '/') return line_comment();
         if (p_ + 1 < end_ && p_[1] == '*') return block_comment();
         return punct();
-      case 'b': case 'r': case 'c': return prefixed();
-      default: break;
+      case kOpen: return open();
+      case kClose: return close();
+      case kQuote: return quoted(p_, p_, QuoteKind::Str);
+      case kApostrophe: return quote();
+      case kNonAscii: return non_ascii();
+      default: return fail(p_, "unknown start of token: " + lexscan::describe_char(c));
     }
-    if (lexchar::is_digit(static_cast<char>(c))) return number();
-    if (lexchar::has(c, lexchar::kIdStart)) return ident(p_);
-    if (lexchar::is_punct(static_cast<char>(c))) return punct();
-    fail(p_, "unknown start of token: " + lexscan::describe_char(c));
+  }
+
+  void whitespace() {
+    do {
+      if (*p_ == '\n') lines_.newline(p_);
+      ++p_;
+      // Indentation, eight spaces at a time.
+      uint64_t word;
+      while (end_ - p_ >= 8 && (std::memcpy(&word, p_, 8), word == 0x2020202020202020ULL)) p_ += 8;
+    } while (p_ < end_ && lexchar::has(static_cast<unsigned char>(*p_), lexchar::kSpace));
   }
 
   void non_ascii() {
     unicode::Decoded d = unicode::decode_utf8(p_);
     if (lexchar::is_unicode_space(d.code_point)) {
+      lines_.non_ascii();
       p_ += d.length;
     } else if (unicode::is_xid_start(d.code_point)) {
       ident(p_);
@@ -117,33 +150,53 @@ class Lexer {
     }
   }
 
-  // ---- spans and errors ----
+  // ---- records and errors ----
 
-  SourceRange range(const char* lo, const char* hi) {
-    LineLocator::Position pos = locator_.at(lo);
-    return SourceRange{locator_.offset(lo), locator_.offset(hi), pos.line, pos.column};
+  FlatToken& record(Kind kind, const char* lo, const char* hi) {
+    LineTracker::Position pos = lines_.at(lo);
+    FlatToken& r = records_.emplace_back();
+    r.lo = lines_.offset(lo);
+    r.hi = lines_.offset(hi);
+    r.line = pos.line;
+    r.column = pos.column;
+    r.count = 0;
+    r.records = 0;
+    r.kind = kind;
+    r.ch = 0;
+    r.joint = false;
+    return r;
   }
 
-  Span span(const char* lo, const char* hi) { return spans_.span_for(range(lo, hi)); }
+  // Counts one more tree in the innermost open group, and builds the waiting
+  // records when a top-level tree is complete.
+  void finish_tree(uint32_t trees = 1, uint32_t records = 1) {
+    if (!frames_.empty()) {
+      FlatToken& group = records_[frames_.back()];
+      group.count += trees;
+      group.records += records;
+    } else {
+      top_level_ += records;
+      if (records_.size() >= kBuildBatch) {
+        builder_.build(records_, top_level_, out_);
+        records_.clear();
+        top_level_ = 0;
+      }
+    }
+  }
 
   void fail(const char* at, std::string message) {
-    LineLocator::Position pos = locator_.at(at);
-    error_ = LexError{std::move(message), locator_.offset(at), pos.line, pos.column};
+    LineTracker::Position pos = lines_.exact(at);
+    error_ = LexError{std::move(message), lines_.offset(at), pos.line, pos.column};
   }
 
   void fail(const ScanError& error) { fail(error.at, error.message); }
 
   // ---- tokens ----
 
-  template <typename T, typename... Args>
-  void emit(Args&&... args) {
-    out_.emplace_back(std::in_place_type<T>, std::forward<Args>(args)...);
-    last_is_template_hash_ = false;
-  }
-
-  void emit_literal(const char* lo, const char* hi) {
-    Span s = span(lo, hi);
-    emit<Literal>(Literal{std::string(lo, hi), s});
+  void literal(const char* lo, const char* hi) {
+    record(Kind::Literal, lo, hi);
+    lines_.passed(lo, hi);
+    finish_tree();
     p_ = hi;
   }
 
@@ -151,56 +204,55 @@ class Lexer {
     const char* p = p_;
     if (options_.spacing == SpacingRule::Operators) {
       size_t n = operator_length(p, end_);
-      for (size_t i = 0; i < n; ++i) emit_punct(p + i, i + 1 < n ? Spacing::Joint : Spacing::Alone);
+      for (size_t i = 0; i < n; ++i) emit_punct(p + i, i + 1 < n);
       p_ = p + n;
     } else {
       const char* next = p + 1;
       bool joint = next < end_ && lexchar::is_punct(*next) &&
                    !(*next == '/' && next + 1 < end_ && (next[1] == '/' || next[1] == '*'));
-      emit_punct(p, joint ? Spacing::Joint : Spacing::Alone);
+      emit_punct(p, joint);
       p_ = next;
     }
-    if (*(p_ - 1) == '#' && options_.splicer) last_is_template_hash_ = true;
   }
 
-  void emit_punct(const char* p, Spacing spacing) { emit<Punct>(Punct{*p, spacing, span(p, p + 1)}); }
+  void emit_punct(const char* p, bool joint) {
+    FlatToken& r = record(Kind::Punct, p, p + 1);
+    r.ch = *p;
+    r.joint = joint;
+    finish_tree();
+  }
 
-  // An identifier, a raw identifier, or the word before an unknown prefix.
+  // Skips the identifier characters from `p` (a start character, which also
+  // continues), telling the line tracker about non-ASCII ones.
+  const char* skip_word(const char* p) {
+    while (p < end_ && lexchar::has(static_cast<unsigned char>(*p), lexchar::kIdContinue)) ++p;
+    if (p < end_ && static_cast<unsigned char>(*p) >= 0x80) {
+      const char* end = lexscan::skip_ident_continue_unicode(p, end_);
+      if (end != p) lines_.non_ascii();
+      return end;
+    }
+    return p;
+  }
+
+  // An identifier, or the word before an unknown prefix.
   void ident(const char* start) {
-    const char* end = lexscan::skip_ident_continue(start, end_);
+    const char* end = skip_word(start);
     if (end < end_ && (*end == '"' || *end == '\'' || *end == '#')) {
       return fail(start, "prefix `" + std::string(start, end) + "` is unknown");
     }
-    std::string_view text(start, static_cast<size_t>(end - start));
-    if (last_is_template_hash_ && splice(text)) {
-      p_ = end;
-      return;
-    }
-    Span s = span(start, end);
-    emit<Ident>(std::string(text), s, false);
+    record(Kind::Ident, start, end);
+    finish_tree();
     p_ = end;
   }
 
   void raw_ident() {
     const char* name = p_ + 2;
-    const char* end = lexscan::skip_ident_continue(name, end_);
+    const char* end = skip_word(name);
     std::string_view text(name, static_cast<size_t>(end - name));
     if (is_reserved_raw(text)) return fail(p_, "`" + std::string(text) + "` cannot be a raw identifier");
-    Span s = span(p_, end);
-    emit<Ident>(std::string(text), s, true);
+    record(Kind::RawIdent, p_, end);
+    finish_tree();
     p_ = end;
-  }
-
-  bool splice(std::string_view name) {
-    // The `#` was the last token out; the value takes its place.
-    Punct hash = std::get<Punct>(out_.back());
-    out_.pop_back();
-    if (options_.splicer->splice(name, out_)) {
-      last_is_template_hash_ = false;
-      return true;
-    }
-    out_.emplace_back(hash);
-    return false;
   }
 
   // Words that may begin a literal: b'x', b"..", br"..", r"..", r#"..", r#ident, c"..", cr"..".
@@ -228,21 +280,21 @@ class Lexer {
     ScanError error;
     const char* end = lexscan::scan_quoted(start, quote, end_, kind, error);
     if (!end) return fail(error);
-    emit_literal(start, end);
+    literal(start, end);
   }
 
   void raw(const char* start, const char* hashes, QuoteKind kind) {
     ScanError error;
     const char* end = lexscan::scan_raw(start, hashes, end_, kind, error);
     if (!end) return fail(error);
-    emit_literal(start, end);
+    literal(start, end);
   }
 
   void number() {
     ScanError error;
     const char* end = lexscan::scan_number(p_, end_, error);
     if (!end) return fail(error);
-    emit_literal(p_, end);
+    literal(p_, end);
   }
 
   // A lifetime or label (`'a`: a joint apostrophe and an identifier) or a
@@ -253,15 +305,17 @@ class Lexer {
       unicode::Decoded d = unicode::decode_utf8(q);
       const char* after = q + d.length;
       bool one_char = after < end_ && *after == '\'';
-      bool word = d.code_point == '_' || unicode::is_xid_start(d.code_point) || (d.code_point >= '0' && d.code_point <= '9');
+      bool digit = d.code_point >= '0' && d.code_point <= '9';
+      bool word = d.code_point == '_' || digit || unicode::is_xid_start(d.code_point);
       if (!one_char && word) {
-        const char* end = lexscan::skip_ident_continue(after, end_);
+        const char* end = skip_word(q);
         if (end < end_ && *end == '\'') return fail(p_, "character literal may only contain one codepoint");
-        if (d.code_point <= '9' && d.code_point >= '0') return fail(p_, "lifetimes cannot start with a number");
-        Span quote_span = span(p_, q);
-        emit<Punct>(Punct{'\'', Spacing::Joint, quote_span});
-        Span name_span = span(q, end);
-        emit<Ident>(std::string(q, end), name_span, false);
+        if (digit) return fail(p_, "lifetimes cannot start with a number");
+        FlatToken& apostrophe = record(Kind::Punct, p_, q);
+        apostrophe.ch = '\'';
+        apostrophe.joint = true;
+        record(Kind::Ident, q, end);
+        finish_tree(2, 2);
         p_ = end;
         return;
       }
@@ -279,10 +333,12 @@ class Lexer {
     const char* marker = start + 2;
     bool outer = marker < eol && *marker == '/' && !(marker + 1 < eol && marker[1] == '/');
     bool inner = marker < eol && *marker == '!';
-    if (!outer && !inner) return;
-    const char* text_end = eol;
-    if (text_end > marker + 1 && text_end[-1] == '\r') --text_end;  // CRLF line ending
-    doc_comment(start, eol, {marker + 1, static_cast<size_t>(text_end - marker - 1)}, inner);
+    if (outer || inner) {
+      const char* text_end = eol;
+      if (text_end > marker + 1 && text_end[-1] == '\r') --text_end;  // CRLF line ending
+      doc_comment(start, eol, marker + 1, text_end, inner);
+    }
+    lines_.passed(start, eol);
   }
 
   void block_comment() {
@@ -305,10 +361,8 @@ class Lexer {
       }
     }
     p_ = p;
-    if (!is_block_doc(start)) return;
-    bool inner = start[2] == '!';
-    const char* text = start + 3;
-    doc_comment(start, p, {text, static_cast<size_t>(p - 2 - text)}, inner);
+    if (is_block_doc(start)) doc_comment(start, p, start + 3, p - 2, start[2] == '!');
+    lines_.passed(start, p);
   }
 
   // `/**` and `/*!` open doc comments; `/**/` and `/***` do not.
@@ -318,27 +372,15 @@ class Lexer {
     return start[2] == '*' && end_ - start >= 4 && start[3] != '*' && start[3] != '/';
   }
 
-  // `#[doc = "text"]`, or `#![doc = "text"]` for an inner comment, every
-  // token at the comment's span.
-  void doc_comment(const char* lo, const char* hi, std::string_view text, bool inner) {
-    std::string value;
-    value.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-      if (text[i] == '\r') {
-        if (i + 1 < text.size() && text[i + 1] == '\n') continue;  // CRLF reads as LF
-        return fail(text.data() + i, "bare CR not allowed in doc comment");
-      }
-      value.push_back(text[i]);
+  // The comment becomes `#[doc = "text"]` (or `#![...]`) when built.
+  void doc_comment(const char* lo, const char* hi, const char* text, const char* text_end, bool inner) {
+    // A CR must end a line (CRLF); the builder drops it.
+    for (const char* cr = text; (cr = static_cast<const char*>(std::memchr(cr, '\r', static_cast<size_t>(text_end - cr)))); ++cr) {
+      if (cr + 1 == text_end || cr[1] != '\n') return fail(cr, "bare CR not allowed in doc comment");
     }
-    Span s = span(lo, hi);
-    emit<Punct>(Punct{'#', Spacing::Alone, s});
-    if (inner) emit<Punct>(Punct{'!', Spacing::Alone, s});
-    std::vector<TokenTree> attr;
-    attr.reserve(3);
-    attr.emplace_back(std::in_place_type<Ident>, "doc", s, false);
-    attr.emplace_back(Punct{'=', Spacing::Alone, s});
-    attr.emplace_back(Literal::string(value, s));
-    emit<Group>(Delimiter::Bracket, std::make_shared<const TokenStream>(std::move(attr)), s);
+    FlatToken& r = record(inner ? Kind::InnerDoc : Kind::OuterDoc, lo, hi);
+    r.count = static_cast<uint32_t>(text_end - text);
+    finish_tree(inner ? 3 : 2);
   }
 
   // ---- delimiters ----
@@ -347,49 +389,43 @@ class Lexer {
     if (frames_.size() >= kMaxGroupDepth) {
       return fail(p_, "delimiters nested too deeply (more than " + std::to_string(kMaxGroupDepth) + " levels)");
     }
-    frames_.push_back(Frame{out_.size(), *p_, range(p_, p_ + 1)});
-    last_is_template_hash_ = false;
+    FlatToken& r = record(Kind::Group, p_, p_ + 1);
+    r.ch = *p_;
+    frames_.push_back(static_cast<uint32_t>(records_.size() - 1));
     ++p_;
   }
 
   void close() {
     char c = *p_;
     if (frames_.empty()) return fail(p_, std::string("unexpected closing delimiter: `") + c + "`");
-    const Frame& frame = frames_.back();
-    if (closer_of(frame.open) != c) {
-      return fail(p_, std::string("mismatched closing delimiter: `") + c + "` does not close the `" + frame.open +
-                          "` at " + std::to_string(frame.range.line) + ":" + std::to_string(frame.range.column));
+    FlatToken& open = records_[frames_.back()];
+    if (closer_of(open.ch) != c) {
+      return fail(p_, std::string("mismatched closing delimiter: `") + c + "` does not close the `" + open.ch +
+                          "` at " + std::to_string(open.line) + ":" + std::to_string(open.column));
     }
-    std::vector<TokenTree> inner;
-    inner.reserve(out_.size() - frame.start);
-    auto first = out_.begin() + static_cast<std::ptrdiff_t>(frame.start);
-    inner.insert(inner.end(), std::make_move_iterator(first), std::make_move_iterator(out_.end()));
-    out_.erase(first, out_.end());
-    SourceRange r = frame.range;
-    r.hi = locator_.offset(p_ + 1);
-    Delimiter delimiter = delimiter_of(frame.open);
+    open.hi = lines_.offset(p_ + 1);
     frames_.pop_back();
-    Span s = spans_.span_for(r);
-    emit<Group>(delimiter, std::make_shared<const TokenStream>(std::move(inner)), s);
     ++p_;
+    finish_tree();
   }
 
   const char* text_;
   const char* p_;
   const char* end_;
-  SpanSource& spans_;
   const LexOptions& options_;
-  LineLocator locator_;
-  std::vector<TokenTree> out_;  // the open groups' tokens, outermost first
-  std::vector<Frame> frames_;
+  LineTracker lines_;
+  lexflat::TreeBuilder builder_;
+  std::vector<FlatToken> records_;  // not yet built, in source order
+  std::vector<uint32_t> frames_;    // indices in records_ of the open groups
+  size_t top_level_ = 0;            // top-level records in records_
+  std::vector<TokenTree> out_;      // the top-level trees built so far
   std::optional<LexError> error_;
-  bool last_is_template_hash_ = false;  // the last token out is a `#` of the template
 };
 
 }  // namespace
 
 LexResult lex(std::string_view source, SpanSource& spans, const LexOptions& options) {
-  return Lexer(source, spans, options).run();
+  return Scanner(source, spans, options).run();
 }
 
 }  // namespace vakto

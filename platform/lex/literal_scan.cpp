@@ -186,7 +186,7 @@ bool at_ident_start(const char* p, const char* end) {
   return unicode::is_xid_start(unicode::decode_utf8(p).code_point);
 }
 
-const char* skip_ident_continue(const char* p, const char* end) {
+const char* skip_ident_continue_unicode(const char* p, const char* end) {
   while (p < end) {
     auto c = static_cast<unsigned char>(*p);
     if (c < 0x80) {

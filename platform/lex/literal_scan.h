@@ -4,6 +4,8 @@
 // suffix included), or nullptr with `error` set.
 #include <string>
 
+#include "platform/lex/char_class.h"
+
 namespace vakto::lexscan {
 
 struct ScanError {
@@ -22,8 +24,14 @@ const char* scan_raw(const char* start, const char* hashes, const char* end, Quo
 
 // True when an identifier (or `_`) starts at `p`.
 bool at_ident_start(const char* p, const char* end);
+// Skips identifier-continue characters beyond ASCII (and any after them).
+const char* skip_ident_continue_unicode(const char* p, const char* end);
 // Skips identifier-continue characters.
-const char* skip_ident_continue(const char* p, const char* end);
+inline const char* skip_ident_continue(const char* p, const char* end) {
+  while (p < end && lexchar::has(static_cast<unsigned char>(*p), lexchar::kIdContinue)) ++p;
+  if (p < end && static_cast<unsigned char>(*p) >= 0x80) return skip_ident_continue_unicode(p, end);
+  return p;
+}
 // Skips a literal suffix (an identifier) if one starts at `p`.
 inline const char* skip_suffix(const char* p, const char* end) {
   return at_ident_start(p, end) ? skip_ident_continue(p, end) : p;

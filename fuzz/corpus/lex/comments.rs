@@ -1,0 +1,8 @@
+// plain
+/* block /* nested */ still */
+/**/ /***/ //// four
+/** outer block */
+/*! inner block */
+//! inner line
+/// outer line
+fn f() {}

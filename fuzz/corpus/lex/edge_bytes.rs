@@ -1,0 +1,3 @@
+﻿a/ /b
+c*/d /// crlf doc
+x

@@ -1,0 +1,1 @@
+let café = "naïve ☃"; let 名前 = 'é'; r#type::ñ
