@@ -1,8 +1,8 @@
 #include "src/lib/entries.h"
-#include "src/lib/not_built.h"
+#include "src/newtype/newtype_index.h"
 
 namespace vakto::entries {
 
-TokenStream newtype_index(const TokenStream&) { not_built("newtype_index"); }
+TokenStream newtype_index(const TokenStream& input) { return newtype::expand_newtype_index(input); }
 
 }  // namespace vakto::entries

@@ -1,0 +1,75 @@
+#include "src/newtype/newtype_index.h"
+
+#include <vector>
+
+#include "platform/syntax/attribute.h"
+#include "platform/syntax/cursor.h"
+#include "platform/syntax/expr.h"
+#include "platform/syntax/literal.h"
+#include "platform/syntax/visibility.h"
+#include "src/newtype/index_options.h"
+#include "src/newtype/index_type.h"
+
+namespace vakto::newtype {
+
+namespace {
+
+void append_attributes(TokenStream& out, const std::vector<AttributeNode>& attributes) {
+  for (const AttributeNode& attribute : attributes) attribute.to_tokens(out);
+}
+
+// One `ATTRS const NAME = EXPR;` of the brace group, turned into its const item.
+ParseStatus parse_entry(ParseCursor& cursor, const TokenStream& visibility, const Ident& type_name,
+                        TokenStream& consts) {
+  PARSE_TRY(std::vector<AttributeNode> attributes, parse_outer_attributes(cursor));
+  PARSE_CHECK(cursor.expect_keyword("const"));
+  PARSE_TRY(Ident name, cursor.parse_name());
+  PARSE_CHECK(cursor.expect_op("="));
+  PARSE_TRY(ExprNode value, cursor.parse<ExprNode>());
+  PARSE_CHECK(cursor.expect_op(";"));
+  TokenStream attribute_tokens;
+  append_attributes(attribute_tokens, attributes);
+  TokenStream value_tokens;
+  value.to_tokens(value_tokens);
+  consts.append(make_const_item(attribute_tokens, visibility, type_name, name, value_tokens));
+  return parse_ok();
+}
+
+// The whole declaration: `ATTRS VIS struct NAME { ENTRIES }`.
+ParseResult<TokenStream> parse_index_newtype(ParseCursor& cursor) {
+  PARSE_TRY(std::vector<AttributeNode> attributes, parse_outer_attributes(cursor));
+  PARSE_TRY(VisibilityNode visibility, cursor.parse<VisibilityNode>());
+  PARSE_CHECK(cursor.expect_keyword("struct"));
+  PARSE_TRY(Ident name, cursor.parse_name());
+  PARSE_TRY(GroupCursor body, cursor.enter_group(Delimiter::Brace));
+
+  // Options come before the entries, so that a bad option wins over a bad entry.
+  IndexOptions options;
+  IndexTypeParts parts;
+  for (const AttributeNode& attribute : attributes) {
+    if (take_option_attribute(attribute, options)) attribute.to_tokens(parts.attributes);
+  }
+  visibility.to_tokens(parts.visibility);
+  parts.name = name;
+
+  while (!body.inner.at_end()) PARSE_CHECK(parse_entry(body.inner, parts.visibility, name, parts.consts));
+
+  LiteralNode debug_format = options.debug_format ? *options.debug_format : default_debug_format();
+  LiteralNode max = options.max ? *options.max : default_max();
+  debug_format.to_tokens(parts.debug_format);
+  max.to_tokens(parts.max);
+  parts.max_u32 = max_as_u32(max);
+  parts.emit_codec_impls = options.emit_codec_impls;
+  parts.emit_ordering = options.emit_ordering;
+  return generate_index_type(parts);
+}
+
+}  // namespace
+
+TokenStream expand_newtype_index(const TokenStream& input) {
+  ParseResult<TokenStream> result = parse_all_with(input, parse_index_newtype);
+  if (!result) return result.error().to_compile_error();
+  return std::move(result).value();
+}
+
+}  // namespace vakto::newtype
