@@ -1,8 +1,8 @@
 #include "src/lib/entries.h"
-#include "src/lib/not_built.h"
+#include "src/query/expand.h"
 
 namespace vakto::entries {
 
-TokenStream vakto_queries(const TokenStream&) { not_built("vakto_queries"); }
+TokenStream vakto_queries(const TokenStream& input) { return query::expand_queries(input); }
 
 }  // namespace vakto::entries
