@@ -5,6 +5,8 @@
 //
 // The host numbers its handles with the library's four counters:
 //   0 spans, 1 source files, 2 expansions (one per run), 3 diagnostics received.
+// A bridge serves one thread at a time; bridges that run on several threads
+// at once need counters of their own.
 #include <cstdint>
 #include <functional>
 #include <optional>

@@ -68,11 +68,13 @@ class CallbackConnection final : public HostConnection {
 }  // namespace
 
 void serve(const vakto_run_config* config, EntryFunction entry) noexcept {
-  if (!config || config->abi_version != VAKTO_ABI_VERSION) return;
+  if (!config || config->abi_version != VAKTO_ABI_VERSION || !config->deliver) return;
   std::string output;
   bool finished = false;
   std::optional<std::string> panic_text;
   try {
+    if (!config->call_site || !config->join || !config->source_path || !config->emit)
+      panic("the host left out a callback");
     CallbackConnection connection(*config);
     HostScope scope(connection);
     std::optional<TokenStream> input = decode_tokens({reinterpret_cast<const char*>(config->input), config->input_len});

@@ -11,7 +11,7 @@ using EntryFunction = TokenStream (*)(const TokenStream& input);
 // to the host installed, and delivers the encoded output. A `Panic` is
 // delivered with its text, any other exception without one; either way no
 // output tokens are delivered. Returns without delivering anything only when
-// the configuration is not one this library understands.
+// the configuration is not one this library understands or has no `deliver`.
 void serve(const vakto_run_config* config, EntryFunction entry) noexcept;
 
 }  // namespace vakto

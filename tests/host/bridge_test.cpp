@@ -155,14 +155,30 @@ struct RawHost {
   }
 };
 
-TEST(Serve, AMalformedInputIsThePanicOfTheExpansion) {
-  RawHost host;
-  vakto_run_config config = host.config("\x05\x00\x00\x00");
-  serve(&config, &echo);
-  ASSERT_EQ(host.outcomes.size(), 1u);
-  EXPECT_EQ(host.outcomes[0].kind, VAKTO_OUTCOME_PANIC);
-  EXPECT_EQ(host.outcomes[0].has_message, 1);
-  EXPECT_EQ(host.text, "the host sent a malformed token buffer");
+TEST(Serve, WhatTheHostGetsWrongIsThePanicOfTheExpansion) {
+  struct Case {
+    const char* name;
+    std::string input;
+    void (*spoil)(vakto_run_config&);
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a count with no trees behind it", std::string("\x05\x00\x00\x00", 4), [](vakto_run_config&) {},
+       "the host sent a malformed token buffer"},
+      {"a missing callback", encode_tokens({}), [](vakto_run_config& c) { c.source_path = nullptr; },
+       "the host left out a callback"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RawHost host;
+    vakto_run_config config = host.config(c.input);
+    c.spoil(config);
+    serve(&config, &echo);
+    ASSERT_EQ(host.outcomes.size(), 1u);
+    EXPECT_EQ(host.outcomes[0].kind, VAKTO_OUTCOME_PANIC);
+    EXPECT_EQ(host.outcomes[0].has_message, 1);
+    EXPECT_EQ(host.text, c.message);
+  }
 }
 
 TEST(Serve, AnUnknownInterfaceVersionIsNotAnswered) {
