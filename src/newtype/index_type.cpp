@@ -166,7 +166,7 @@ TokenStream generate_index_type(const IndexTypeParts& parts) {
     quote_into(out, "#[derive(Clone, Copy, PartialEq, Eq, Hash,)]");
   }
   quote_into(out, kStructAndInherentImpl,
-             {{"max", parts.max}, {"vis", parts.visibility}, {"name", name}, {"consts", parts.consts}});
+             {{"max", parts.max}, {"vis", parts.visibility}, {"name", name}, {"consts", parts.user_consts}});
   if (parts.emit_ordering) quote_into(out, kStepImpls, {{"name", name}});
   if (parts.max_u32) quote_into(out, kOptionEqualityImpl, {{"name", name}, {"max_u32", Literal::u32(*parts.max_u32)}});
   quote_into(out, kConversions, {{"name", name}});

@@ -12,7 +12,7 @@ struct IndexTypeParts {
   TokenStream attributes;  // the declaration's attributes that are not options
   TokenStream visibility;  // empty for a private type
   Ident name;
-  TokenStream consts;  // the const items of the entries, in input order
+  TokenStream user_consts;  // the const items of the entries, in input order
   bool emit_codec_impls = true;
   bool emit_ordering = true;
   TokenStream max;  // the max literal as written

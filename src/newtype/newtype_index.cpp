@@ -20,7 +20,7 @@ void append_attributes(TokenStream& out, const std::vector<AttributeNode>& attri
 
 // One `ATTRS const NAME = EXPR;` of the brace group, turned into its const item.
 ParseStatus parse_entry(ParseCursor& cursor, const TokenStream& visibility, const Ident& type_name,
-                        TokenStream& consts) {
+                        TokenStream& user_consts) {
   PARSE_TRY(std::vector<AttributeNode> attributes, parse_outer_attributes(cursor));
   PARSE_CHECK(cursor.expect_keyword("const"));
   PARSE_TRY(Ident name, cursor.parse_name());
@@ -31,12 +31,17 @@ ParseStatus parse_entry(ParseCursor& cursor, const TokenStream& visibility, cons
   append_attributes(attribute_tokens, attributes);
   TokenStream value_tokens;
   value.to_tokens(value_tokens);
-  consts.append(make_const_item(attribute_tokens, visibility, type_name, name, value_tokens));
+  user_consts.append(make_const_item(attribute_tokens, visibility, type_name, name, value_tokens));
   return parse_ok();
 }
 
+// A declaration that parsed, with its complete expansion.
+struct IndexNewtype {
+  TokenStream expansion;
+};
+
 // The whole declaration: `ATTRS VIS struct NAME { ENTRIES }`.
-ParseResult<TokenStream> parse_index_newtype(ParseCursor& cursor) {
+ParseResult<IndexNewtype> parse_index_newtype(ParseCursor& cursor) {
   PARSE_TRY(std::vector<AttributeNode> attributes, parse_outer_attributes(cursor));
   PARSE_TRY(VisibilityNode visibility, cursor.parse<VisibilityNode>());
   PARSE_CHECK(cursor.expect_keyword("struct"));
@@ -52,7 +57,7 @@ ParseResult<TokenStream> parse_index_newtype(ParseCursor& cursor) {
   visibility.to_tokens(parts.visibility);
   parts.name = name;
 
-  while (!body.inner.at_end()) PARSE_CHECK(parse_entry(body.inner, parts.visibility, name, parts.consts));
+  while (!body.inner.at_end()) PARSE_CHECK(parse_entry(body.inner, parts.visibility, name, parts.user_consts));
 
   LiteralNode debug_format = options.debug_format ? *options.debug_format : default_debug_format();
   LiteralNode max = options.max ? *options.max : default_max();
@@ -61,15 +66,20 @@ ParseResult<TokenStream> parse_index_newtype(ParseCursor& cursor) {
   parts.max_u32 = max_as_u32(max);
   parts.emit_codec_impls = options.emit_codec_impls;
   parts.emit_ordering = options.emit_ordering;
-  return generate_index_type(parts);
+  return IndexNewtype{generate_index_type(parts)};
+}
+
+// The declaration must take the whole input.
+ParseResult<IndexNewtype> tokens_parse_index_newtype(const TokenStream& input) {
+  return parse_all_with(input, parse_index_newtype);
 }
 
 }  // namespace
 
 TokenStream expand_newtype_index(const TokenStream& input) {
-  ParseResult<TokenStream> result = parse_all_with(input, parse_index_newtype);
+  ParseResult<IndexNewtype> result = tokens_parse_index_newtype(input);
   if (!result) return result.error().to_compile_error();
-  return std::move(result).value();
+  return std::move(result->expansion);
 }
 
 }  // namespace vakto::newtype
