@@ -67,7 +67,7 @@ class Scanner {
       fail(p_ + bad, "invalid UTF-8 in source text");
     } else {
       records_.reserve(kBuildBatch + 64);
-      while (p_ < end_ && !error_) step();
+      scan();
       if (!error_ && !frames_.empty()) {
         const FlatToken& open = records_[frames_.back()];
         error_ = LexError{std::string("unclosed delimiter: `") + open.ch + "`", open.lo, open.line, open.column};
@@ -106,35 +106,43 @@ class Scanner {
     return t;
   }();
 
-  void step() {
-    auto c = static_cast<unsigned char>(*p_);
-    switch (kActions[c]) {
-      case kSpace:
-        return whitespace();
-      case kWord: return ident(p_);
-      case kPrefix: return prefixed();
-      case kDigit: return number();
-      case kPunct: return punct();
-      case kSlash:
-        if (p_ + 1 < end_ && p_[1] == '/') return line_comment();
-        if (p_ + 1 < end_ && p_[1] == '*') return block_comment();
-        return punct();
-      case kOpen: return open();
-      case kClose: return close();
-      case kQuote: return quoted(p_, p_, QuoteKind::Str);
-      case kApostrophe: return quote();
-      case kNonAscii: return non_ascii();
-      default: return fail(p_, "unknown start of token: " + lexscan::describe_char(c));
+  // The dispatch sits in the loop itself: one call per token, not two.
+  void scan() {
+    while (p_ < end_) {
+      auto c = static_cast<unsigned char>(*p_);
+      switch (kActions[c]) {
+        case kSpace: whitespace(); continue;
+        case kWord: ident(p_); break;
+        case kPrefix: prefixed(); break;
+        case kDigit: number(); break;
+        case kPunct: punct(); break;
+        case kSlash:
+          if (p_ + 1 < end_ && p_[1] == '/') line_comment();
+          else if (p_ + 1 < end_ && p_[1] == '*') block_comment();
+          else punct();
+          break;
+        case kOpen: open(); break;
+        case kClose: close(); break;
+        case kQuote: quoted(p_, p_, QuoteKind::Str); break;
+        case kApostrophe: quote(); break;
+        case kNonAscii: non_ascii(); break;
+        default: fail(p_, "unknown start of token: " + lexscan::describe_char(c)); break;
+      }
+      if (error_) return;
     }
   }
 
   void whitespace() {
     do {
-      if (*p_ == '\n') lines_.newline(p_);
-      ++p_;
-      // Indentation, eight spaces at a time.
-      uint64_t word;
-      while (end_ - p_ >= 8 && (std::memcpy(&word, p_, 8), word == 0x2020202020202020ULL)) p_ += 8;
+      if (*p_ == '\n') {
+        lines_.newline(p_);
+        ++p_;
+        // The indentation, eight spaces at a time.
+        uint64_t word;
+        while (end_ - p_ >= 8 && (std::memcpy(&word, p_, 8), word == 0x2020202020202020ULL)) p_ += 8;
+      } else {
+        ++p_;
+      }
     } while (p_ < end_ && lexchar::has(static_cast<unsigned char>(*p_), lexchar::kSpace));
   }
 
@@ -152,7 +160,7 @@ class Scanner {
 
   // ---- records and errors ----
 
-  FlatToken& record(Kind kind, const char* lo, const char* hi) {
+  [[gnu::always_inline]] FlatToken& record(Kind kind, const char* lo, const char* hi) {
     LineTracker::Position pos = lines_.at(lo);
     FlatToken& r = records_.emplace_back();
     r.lo = lines_.offset(lo);

@@ -35,6 +35,9 @@ void append_escaped_ascii(std::string& out, char c) {
   }
 }
 
+// Printable ASCII other than `"` and `\`.
+bool needs_no_escape(unsigned char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; }
+
 Literal integer(uint64_t value, std::string_view suffix, Span span) {
   char buf[24];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
@@ -61,6 +64,11 @@ Literal Literal::string(std::string_view value, Span span) {
   const char* p = value.data();
   const char* end = p + value.size();
   while (p < end) {
+    // Characters that stay as they are, in one append.
+    const char* run = p;
+    while (p < end && needs_no_escape(static_cast<unsigned char>(*p))) ++p;
+    text.append(run, p);
+    if (p == end) break;
     auto c = static_cast<unsigned char>(*p);
     if (c < 0x80) {
       append_escaped_ascii(text, *p++);
