@@ -1,8 +1,9 @@
+#include "src/serialize/serialize.h"
+#include "src/lib/derive_frame.h"
 #include "src/lib/entries.h"
-#include "src/lib/not_built.h"
 
 namespace vakto::entries {
 
-TokenStream Decodable(const TokenStream&) { not_built("Decodable"); }
+TokenStream Decodable(const TokenStream& input) { return run_derive_frame(input, derive_decodable); }
 
 }  // namespace vakto::entries

@@ -1,8 +1,11 @@
+#include "src/lib/derive_frame.h"
 #include "src/lib/entries.h"
 #include "src/lib/not_built.h"
 
 namespace vakto::entries {
 
-TokenStream Diagnostic(const TokenStream&) { not_built("Diagnostic"); }
+TokenStream Diagnostic(const TokenStream& input) {
+  return run_derive_frame(input, [](DeriveShape&) -> TokenStream { not_built("Diagnostic"); });
+}
 
 }  // namespace vakto::entries

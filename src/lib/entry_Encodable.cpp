@@ -1,8 +1,9 @@
+#include "src/serialize/serialize.h"
+#include "src/lib/derive_frame.h"
 #include "src/lib/entries.h"
-#include "src/lib/not_built.h"
 
 namespace vakto::entries {
 
-TokenStream Encodable(const TokenStream&) { not_built("Encodable"); }
+TokenStream Encodable(const TokenStream& input) { return run_derive_frame(input, derive_encodable); }
 
 }  // namespace vakto::entries

@@ -1,8 +1,9 @@
+#include "src/hash_stable/hash_stable.h"
+#include "src/lib/derive_frame.h"
 #include "src/lib/entries.h"
-#include "src/lib/not_built.h"
 
 namespace vakto::entries {
 
-TokenStream HashStable(const TokenStream&) { not_built("HashStable"); }
+TokenStream HashStable(const TokenStream& input) { return run_derive_frame(input, derive_hash_stable); }
 
 }  // namespace vakto::entries

@@ -1,8 +1,9 @@
+#include "src/lift/lift.h"
+#include "src/lib/derive_frame.h"
 #include "src/lib/entries.h"
-#include "src/lib/not_built.h"
 
 namespace vakto::entries {
 
-TokenStream Lift(const TokenStream&) { not_built("Lift"); }
+TokenStream Lift(const TokenStream& input) { return run_derive_frame(input, derive_lift); }
 
 }  // namespace vakto::entries

@@ -1,8 +1,11 @@
+#include "src/lib/derive_frame.h"
 #include "src/lib/entries.h"
 #include "src/lib/not_built.h"
 
 namespace vakto::entries {
 
-TokenStream LintDiagnostic(const TokenStream&) { not_built("LintDiagnostic"); }
+TokenStream LintDiagnostic(const TokenStream& input) {
+  return run_derive_frame(input, [](DeriveShape&) -> TokenStream { not_built("LintDiagnostic"); });
+}
 
 }  // namespace vakto::entries

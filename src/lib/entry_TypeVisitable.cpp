@@ -1,8 +1,9 @@
+#include "src/type_visitable/type_visitable.h"
+#include "src/lib/derive_frame.h"
 #include "src/lib/entries.h"
-#include "src/lib/not_built.h"
 
 namespace vakto::entries {
 
-TokenStream TypeVisitable(const TokenStream&) { not_built("TypeVisitable"); }
+TokenStream TypeVisitable(const TokenStream& input) { return run_derive_frame(input, derive_type_visitable); }
 
 }  // namespace vakto::entries

@@ -1,0 +1,38 @@
+#include "platform/derive/constant_name.h"
+
+#include "platform/print/printer.h"
+#include "platform/unicode/utf8.h"
+#include "platform/unicode/xid.h"
+
+namespace vakto {
+
+namespace {
+
+// Appends `text` to `out` character by character, mapping characters that
+// cannot continue an identifier to `_` and never writing two `_` in a row.
+void append_sanitised(std::string& out, std::string_view text) {
+  size_t i = 0;
+  while (i < text.size()) {
+    unicode::Decoded d = unicode::decode_utf8(text.data() + i);
+    bool keeps = d.code_point != U'_' && is_xid_continue(d.code_point);
+    if (keeps) {
+      out.append(text.substr(i, d.length));
+    } else if (out.empty() || out.back() != '_') {
+      out.push_back('_');
+    }
+    i += d.length;
+  }
+}
+
+}  // namespace
+
+Ident hidden_constant_name(const TokenStream& trait_path, const Ident& definition_name) {
+  std::string name;
+  append_sanitised(name, "_DERIVE_");
+  append_sanitised(name, print(trait_path));
+  append_sanitised(name, "_FOR_");
+  append_sanitised(name, definition_name.to_string());
+  return Ident(std::move(name), Span::call_site());
+}
+
+}  // namespace vakto

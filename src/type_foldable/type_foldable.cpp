@@ -1,0 +1,31 @@
+#include "src/type_foldable/type_foldable.h"
+
+#include "platform/builder/quote.h"
+#include "platform/derive/arms.h"
+#include "platform/derive/emit.h"
+#include "platform/derive/tcx_lifetime.h"
+
+namespace vakto {
+
+TokenStream fold_field_expr(const FieldBinding& binding) {
+  return quote("::vakto_middle::ty::fold::TypeFoldable::try_fold_with(#binding, __folder)?",
+               {{"binding", binding.ident}});
+}
+
+TokenStream derive_type_foldable(DeriveShape& shape) {
+  add_tcx_lifetime_unless_declared(shape);
+  shape_set_bound_mode(shape, BoundMode::TypeParams);
+  shape_set_bind_style(shape, [](const FieldBinding&) { return BindStyle::ByMove; });
+  TokenStream arms = shape_arms_per_variant(shape, [](const VariantShape& variant) {
+    return variant_construct(variant, [&](const FieldNode&, size_t position) {
+      return fold_field_expr(variant.bindings[position]);
+    });
+  });
+  return shape_emit_bound_impl(
+      shape, quote("::vakto_middle::ty::fold::TypeFoldable<'tcx>"),
+      quote("fn try_fold_with<__F: ::vakto_middle::ty::fold::FallibleTypeFolder<'tcx>>"
+            "(self, __folder: &mut __F) -> Result<Self, __F::Error> { Ok(match self { #arms }) }",
+            {{"arms", arms}}));
+}
+
+}  // namespace vakto
