@@ -16,7 +16,12 @@ class ArgSplicer final : public Splicer {
     for (const QuoteArg& arg : args_) {
       if (arg.name != name) continue;
       if (const TokenStream* const* stream = std::get_if<const TokenStream*>(&arg.value)) {
-        out.insert(out.end(), (*stream)->begin(), (*stream)->end());
+        if (&(*stream)->trees() == &out) {  // quote_into(out, "#out", {{"out", out}})
+          std::vector<TokenTree> copy = out;
+          out.insert(out.end(), copy.begin(), copy.end());
+        } else {
+          out.insert(out.end(), (*stream)->begin(), (*stream)->end());
+        }
       } else {
         out.push_back(std::get<TokenTree>(arg.value));
       }
@@ -33,9 +38,7 @@ void quote_at(TokenStream& out, Span span, std::string_view tmpl, std::initializ
   FixedSpanSource spans(span);
   ArgSplicer splicer(args);
   LexOptions options{SpacingRule::Operators, args.size() ? &splicer : nullptr};
-  LexResult result = lex(tmpl, spans, options);
-  if (result.error) panic("invalid token stream");
-  out.append(std::move(result.tokens));
+  if (lex_append(tmpl, spans, options, out.trees())) panic("invalid token stream");
 }
 
 bool is_raw_name_allowed(std::string_view name) {

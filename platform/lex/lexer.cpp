@@ -1,5 +1,6 @@
 #include "platform/lex/lexer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -19,19 +20,29 @@ using lexflat::Kind;
 using lexscan::QuoteKind;
 using lexscan::ScanError;
 
-// Operators whose characters are joint in generated code, longest first so
-// that the first match is the longest.
-constexpr std::string_view kOperators[] = {
-    "<<=", ">>=", "...", "..=",                                                      //
-    "::", "->", "=>", "==", "!=", "<=", ">=", "&&", "||", "+=", "-=", "*=", "/=",  //
-    "%=", "^=", "&=", "|=", "<<", ">>", "..",
-};
-
+// The length of the operator at `p` whose characters are joint in generated
+// code (`::`, `->`, `=>`, `==`, `!=`, `<=`, `>=`, `&&`, `||`, `..`, `...`,
+// `..=`, `<<`, `>>`, `<<=`, `>>=` and the compound assignments), 1 for a
+// lone punct.
 size_t operator_length(const char* p, const char* end) {
-  for (std::string_view op : kOperators) {
-    if (static_cast<size_t>(end - p) >= op.size() && std::memcmp(p, op.data(), op.size()) == 0) return op.size();
+  char b = end - p > 1 ? p[1] : 0;
+  char c = end - p > 2 ? p[2] : 0;
+  switch (*p) {
+    case ':': return b == ':' ? 2 : 1;
+    case '-':
+    case '=': return b == '>' || b == '=' ? 2 : 1;
+    case '!': case '+': case '*': case '/': case '%': case '^': return b == '=' ? 2 : 1;
+    case '&': return b == '&' || b == '=' ? 2 : 1;
+    case '|': return b == '|' || b == '=' ? 2 : 1;
+    case '<':
+    case '>':
+      if (b == *p) return c == '=' ? 3 : 2;
+      return b == '=' ? 2 : 1;
+    case '.':
+      if (b == '.') return c == '.' || c == '=' ? 3 : 2;
+      return 1;
+    default: return 1;
   }
-  return 1;
 }
 
 char closer_of(char open) { return open == '(' ? ')' : open == '[' ? ']' : '}'; }
@@ -48,8 +59,9 @@ constexpr size_t kBuildBatch = 4096;
 // hands each batch of complete top-level trees to the tree builder.
 class Scanner {
  public:
-  Scanner(std::string_view source, SpanSource& spans, const LexOptions& options)
-      : text_(source.data()),
+  Scanner(std::string_view source, SpanSource& spans, const LexOptions& options, std::vector<TokenTree>& out)
+      : out_(out),
+        text_(source.data()),
         p_(source.data()),
         end_(source.data() + source.size()),
         options_(options),
@@ -61,26 +73,26 @@ class Scanner {
     }
   }
 
-  LexResult run() {
+  // Appends the trees to `out`; on an error, `out` is as it was.
+  std::optional<LexError> run() {
     size_t bad = unicode::utf8_invalid_offset({p_, static_cast<size_t>(end_ - p_)});
     if (bad != std::string_view::npos) {
       fail(p_ + bad, "invalid UTF-8 in source text");
     } else {
-      records_.reserve(kBuildBatch + 64);
+      // A short text (a template) needs few records.
+      records_.reserve(std::min<size_t>(kBuildBatch + 64, static_cast<size_t>(end_ - p_) / 2 + 8));
       scan();
       if (!error_ && !frames_.empty()) {
         const FlatToken& open = records_[frames_.back()];
         error_ = LexError{std::string("unclosed delimiter: `") + open.ch + "`", open.lo, open.line, open.column};
       }
     }
-    LexResult result;
     if (error_) {
-      result.error = std::move(error_);
+      out_.erase(out_.begin() + static_cast<std::ptrdiff_t>(out_size_before_), out_.end());
     } else {
-      builder_.build(records_, top_level_, out_);
-      result.tokens = TokenStream(std::move(out_));
+      build_waiting();
     }
-    return result;
+    return std::move(error_);
   }
 
  private:
@@ -184,12 +196,15 @@ class Scanner {
       group.records += records;
     } else {
       top_level_ += records;
-      if (records_.size() >= kBuildBatch) {
-        builder_.build(records_, top_level_, out_);
-        records_.clear();
-        top_level_ = 0;
-      }
+      if (records_.size() >= kBuildBatch) build_waiting();
     }
+  }
+
+  void build_waiting() {
+    out_.reserve(out_.size() + top_level_);
+    builder_.build(records_, top_level_, out_);
+    records_.clear();
+    top_level_ = 0;
   }
 
   void fail(const char* at, std::string message) {
@@ -417,6 +432,8 @@ class Scanner {
     finish_tree();
   }
 
+  std::vector<TokenTree>& out_;  // the top-level trees built so far
+  size_t out_size_before_ = out_.size();
   const char* text_;
   const char* p_;
   const char* end_;
@@ -426,14 +443,20 @@ class Scanner {
   std::vector<FlatToken> records_;  // not yet built, in source order
   std::vector<uint32_t> frames_;    // indices in records_ of the open groups
   size_t top_level_ = 0;            // top-level records in records_
-  std::vector<TokenTree> out_;      // the top-level trees built so far
   std::optional<LexError> error_;
 };
 
 }  // namespace
 
+std::optional<LexError> lex_append(std::string_view source, SpanSource& spans, const LexOptions& options,
+                                   std::vector<TokenTree>& out) {
+  return Scanner(source, spans, options, out).run();
+}
+
 LexResult lex(std::string_view source, SpanSource& spans, const LexOptions& options) {
-  return Scanner(source, spans, options).run();
+  LexResult result;
+  result.error = lex_append(source, spans, options, result.tokens.trees());
+  return result;
 }
 
 }  // namespace vakto

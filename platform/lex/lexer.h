@@ -47,7 +47,7 @@ struct LexError {
 
 struct LexResult {
   TokenStream tokens;
-  std::optional<LexError> error;  // set when the text does not lex; tokens are then unspecified
+  std::optional<LexError> error;  // set when the text does not lex; tokens are then empty
 };
 
 // How punctuation is marked joint with the character after it.
@@ -81,5 +81,8 @@ inline constexpr uint32_t kMaxGroupDepth = 512;
 // Never throws for bad text; every problem comes back as `LexResult::error`.
 LexResult lex(std::string_view source, SpanSource& spans, const LexOptions& options);
 inline LexResult lex(std::string_view source, SpanSource& spans) { return lex(source, spans, LexOptions{}); }
+// Appends the trees to `out` (left as it was on an error).
+std::optional<LexError> lex_append(std::string_view source, SpanSource& spans, const LexOptions& options,
+                                   std::vector<TokenTree>& out);
 
 }  // namespace vakto

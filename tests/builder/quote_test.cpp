@@ -102,6 +102,14 @@ TEST_F(QuoteTest, QuoteIntoAppends) {
   TokenStream out = quote("a");
   quote_into(out, "b #c", {{"c", ident("c")}});
   EXPECT_EQ(dump(out), "I(a) I(b) I(c)");
+  quote_into(out, "; #out", {{"out", out}});
+  EXPECT_EQ(dump(out), "I(a) I(b) I(c) P(;) I(a) I(b) I(c) P(;)");
+}
+
+TEST_F(QuoteTest, FailedQuoteIntoLeavesTheStream) {
+  TokenStream out = quote("a");
+  EXPECT_THROW(quote_into(out, "b ("), Panic);
+  EXPECT_EQ(dump(out), "I(a)");
 }
 
 TEST_F(QuoteTest, Helpers) {
