@@ -1,5 +1,6 @@
 #include "platform/host/token_codec.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -10,55 +11,51 @@ namespace {
 enum Kind : uint8_t { kGroup = 0, kIdent = 1, kPunct = 2, kLiteral = 3 };
 constexpr uint8_t kLongLength = 31;
 
-// A write cursor over `out` that grows it geometrically.
-class Writer {
- public:
-  explicit Writer(std::string& out) : out_(out), pos_(out.size()) {}
-  ~Writer() { out_.resize(pos_); }
+// Room ensured before each tree: enough for any tree but a long text.
+constexpr size_t kTreeRoom = 64;
 
-  void ensure(size_t n) {
-    if (out_.size() - pos_ < n) out_.resize(std::max(out_.size() * 2, pos_ + n + 256));
-  }
-  void byte(uint8_t b) { out_[pos_++] = static_cast<char>(b); }
-  void u32(uint32_t v) {
-    std::memcpy(out_.data() + pos_, &v, 4);
-    pos_ += 4;
-  }
-  // Needs 16 bytes of room beyond the text.
-  void text(const std::string& s) {
-    // Most texts are short: one fixed-size move beats a call. A string's
-    // buffer always holds at least 16 bytes, so reading past a short text
-    // stays inside it.
-    if (s.size() <= 16) {
-      std::memcpy(out_.data() + pos_, s.data(), 16);
-    } else {
-      std::memcpy(out_.data() + pos_, s.data(), s.size());
-    }
-    pos_ += s.size();
-  }
-
- private:
-  std::string& out_;
-  size_t pos_;
-};
-
-uint32_t checked_length(size_t n) {
-  // A 4 GiB token text cannot be represented; it cannot come from source text either.
-  return n > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(n);
+// The write position lives in locals of the encoder, not in an object: stores
+// through `char*` may alias anything, and a cursor in memory would be
+// reloaded after each of them.
+char* put_u32(char* p, uint32_t v) {
+  std::memcpy(p, &v, 4);
+  return p + 4;
 }
 
-void write_text_token(Writer& w, uint8_t tag, Span span, const std::string& text) {
-  w.ensure(9 + text.size() + 16);
+// Grows `out` so that `need` bytes fit after `p`; returns `p` in the new buffer.
+char* grow(std::string& out, char* p, size_t need) {
+  size_t used = static_cast<size_t>(p - out.data());
+  out.resize(std::max(out.size() * 2, used + need + 4096));
+  return out.data() + used;
+}
+
+uint32_t length32(size_t n) {
+  // No token text or tree list reaches 4 GiB; source text cannot hold one.
+  return static_cast<uint32_t>(std::min<size_t>(n, UINT32_MAX));
+}
+
+// Writes an ident or literal; the caller ensured room for the text plus 25.
+char* put_text_token(char* p, uint8_t tag, Span span, const std::string& text) {
   size_t n = text.size();
-  if (n < kLongLength) {
-    w.byte(static_cast<uint8_t>(tag | n << 3));
-    w.u32(span.handle);
-  } else {
-    w.byte(static_cast<uint8_t>(tag | kLongLength << 3));
-    w.u32(span.handle);
-    w.u32(checked_length(n));
-  }
-  w.text(text);
+  *p++ = static_cast<char>(tag | (n < kLongLength ? n : kLongLength) << 3);
+  p = put_u32(p, span.handle);
+  if (n >= kLongLength) p = put_u32(p, length32(n));
+  // One fixed-size move covers most texts. A string's buffer holds at least
+  // 16 bytes, so reading past a short text stays inside it.
+  std::memcpy(p, text.data(), 16);
+  if (n > 16) std::memcpy(p + 16, text.data() + 16, n - 16);
+  return p + n;
+}
+
+// A group's contents sit elsewhere on the heap, two dependent loads away.
+// Asking for them while the walk is still a few trees before the group keeps
+// it from waiting on memory at every group.
+void prefetch_groups_ahead(const TokenTree* next, const TokenTree* end) {
+  constexpr ptrdiff_t kObject = 8, kContents = 4;
+  if (end - next > kObject && next[kObject].index() == 0)
+    __builtin_prefetch(std::get_if<Group>(&next[kObject])->stream.get());
+  if (end - next > kContents && next[kContents].index() == 0)
+    __builtin_prefetch(std::get_if<Group>(&next[kContents])->inner().trees().data());
 }
 
 struct EncodeFrame {
@@ -66,79 +63,68 @@ struct EncodeFrame {
   const TokenTree* end;
 };
 
-// A group's contents live elsewhere on the heap, two dependent loads away.
-// Fetching them for the groups a few trees ahead keeps the walk from waiting
-// on memory at every group.
-inline void prefetch_ahead(const EncodeFrame& frame) {
-  constexpr ptrdiff_t kFar = 12, kNear = 6;
-  if (frame.end - frame.next > kFar) {
-    const TokenTree& far = frame.next[kFar];
-    if (far.index() == 0) __builtin_prefetch(std::get<Group>(far).stream.get());
-  }
-  if (frame.end - frame.next > kNear) {
-    const TokenTree& near = frame.next[kNear];
-    switch (near.index()) {
-      case 0:
-        __builtin_prefetch(std::get<Group>(near).inner().trees().data());
-        break;
-      case 1:
-        __builtin_prefetch(std::get<Ident>(near).text.data());
-        break;
-      case 3:
-        __builtin_prefetch(std::get<Literal>(near).text.data());
-        break;
-    }
-  }
-}
-
 }  // namespace
 
 void encode_tokens(const TokenStream& stream, std::string& out) {
-  Writer w(out);
-  w.ensure(4);
-  w.u32(checked_length(stream.size()));
+  size_t start = out.size();
+  out.resize(start + 4096 + stream.size() * 8);
+  char* p = out.data() + start;
+  char* limit = out.data() + out.size();
+  p = put_u32(p, length32(stream.size()));
   std::vector<EncodeFrame> stack;
-  stack.push_back({stream.trees().data(), stream.trees().data() + stream.size()});
-  while (!stack.empty()) {
-    EncodeFrame& frame = stack.back();
-    if (frame.next == frame.end) {
+  const TokenTree* next = stream.trees().data();
+  const TokenTree* end = next + stream.size();
+  for (;;) {
+    if (next == end) {
+      if (stack.empty()) break;
+      next = stack.back().next;
+      end = stack.back().end;
       stack.pop_back();
       continue;
     }
-    prefetch_ahead(frame);
-    const TokenTree& tree = *frame.next++;
+    if (static_cast<size_t>(limit - p) < kTreeRoom) {
+      p = grow(out, p, kTreeRoom);
+      limit = out.data() + out.size();
+    }
+    prefetch_groups_ahead(next, end);
+    const TokenTree& tree = *next++;
     switch (tree.index()) {
       case 0: {
-        const Group& g = std::get<Group>(tree);
-        const TokenStream& inner = g.inner();
-        w.ensure(9);
-        w.byte(static_cast<uint8_t>(kGroup | static_cast<uint8_t>(g.delimiter) << 2));
-        w.u32(g.span.handle);
-        w.u32(checked_length(inner.size()));
-        // `frame` may dangle after this push; it is not used again.
-        stack.push_back({inner.trees().data(), inner.trees().data() + inner.size()});
+        const Group& g = *std::get_if<Group>(&tree);
+        const std::vector<TokenTree>& inner = g.inner().trees();
+        *p++ = static_cast<char>(kGroup | static_cast<uint8_t>(g.delimiter) << 2);
+        p = put_u32(p, g.span.handle);
+        p = put_u32(p, length32(inner.size()));
+        if (!inner.empty()) {
+          stack.push_back({next, end});
+          next = inner.data();
+          end = next + inner.size();
+        }
         break;
       }
-      case 1: {
-        const Ident& id = std::get<Ident>(tree);
-        write_text_token(w, static_cast<uint8_t>(kIdent | (id.raw ? 4 : 0)), id.span, id.text);
-        break;
-      }
-      case 2: {
-        const Punct& p = std::get<Punct>(tree);
-        w.ensure(6);
-        w.byte(static_cast<uint8_t>(kPunct | (p.spacing == Spacing::Joint ? 4 : 0)));
-        w.byte(static_cast<uint8_t>(p.ch));
-        w.u32(p.span.handle);
+      case 1:
+      case 3: {
+        bool ident = tree.index() == 1;
+        const std::string& text = ident ? std::get_if<Ident>(&tree)->text : std::get_if<Literal>(&tree)->text;
+        if (static_cast<size_t>(limit - p) < text.size() + 25) {
+          p = grow(out, p, text.size() + 25);
+          limit = out.data() + out.size();
+        }
+        uint8_t tag = ident ? static_cast<uint8_t>(kIdent | (std::get_if<Ident>(&tree)->raw ? 4 : 0))
+                            : static_cast<uint8_t>(kLiteral);
+        p = put_text_token(p, tag, span_of(tree), text);
         break;
       }
       default: {
-        const Literal& l = std::get<Literal>(tree);
-        write_text_token(w, kLiteral, l.span, l.text);
+        const Punct& punct = *std::get_if<Punct>(&tree);
+        *p++ = static_cast<char>(kPunct | (punct.spacing == Spacing::Joint ? 4 : 0));
+        *p++ = punct.ch;
+        p = put_u32(p, punct.span.handle);
         break;
       }
     }
   }
+  out.resize(static_cast<size_t>(p - out.data()));
 }
 
 std::string encode_tokens(const TokenStream& stream) {
@@ -149,121 +135,91 @@ std::string encode_tokens(const TokenStream& stream) {
 
 namespace {
 
-class Reader {
- public:
-  explicit Reader(std::string_view buffer)
-      : pos_(reinterpret_cast<const uint8_t*>(buffer.data())), end_(pos_ + buffer.size()) {}
-
-  bool has(size_t n) const { return static_cast<size_t>(end_ - pos_) >= n; }
-  bool at_end() const { return pos_ == end_; }
-  uint8_t byte() { return *pos_++; }
-  uint32_t u32() {
-    uint32_t v;
-    std::memcpy(&v, pos_, 4);
-    pos_ += 4;
-    return v;
-  }
-  std::string text(size_t n) {
-    const char* p = reinterpret_cast<const char*>(pos_);
-    pos_ += n;
-    if (n <= 15 && end_ - pos_ >= 15) {
-      // A short text fits the string's own buffer; fixed-size moves beat a
-      // call to copy the few bytes (the buffer has 15 more after the text).
-      std::string s(15, '\0');
-      std::memcpy(s.data(), p, 15);
-      s.resize(n);
-      return s;
-    }
-    return std::string(p, n);
-  }
-
- private:
-  const uint8_t* pos_;
-  const uint8_t* end_;
-};
-
 struct DecodeFrame {
-  TokenStream* target;
+  std::vector<TokenTree>* trees;
   uint32_t remaining;
 };
-
-// Reads the span and text of an ident or literal whose tag is `tag`.
-bool read_text_token(Reader& r, uint8_t tag, Span& span, std::string& text) {
-  if (!r.has(4)) return false;
-  span.handle = r.u32();
-  size_t n = tag >> 3;
-  if (n == kLongLength) {
-    if (!r.has(4)) return false;
-    n = r.u32();
-  }
-  if (!r.has(n)) return false;
-  text = r.text(n);
-  return true;
-}
 
 }  // namespace
 
 std::optional<TokenStream> decode_tokens(std::string_view buffer) {
-  Reader r(buffer);
-  if (!r.has(4)) return std::nullopt;
+  const uint8_t* p = reinterpret_cast<const uint8_t*>(buffer.data());
+  const uint8_t* const end = p + buffer.size();
+  auto has = [&p, end](size_t n) { return static_cast<size_t>(end - p) >= n; };
+  auto u32 = [&p] {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    p += 4;
+    return v;
+  };
+  // Every tree takes at least two bytes, which bounds what a count may claim
+  // before anything is reserved for it.
+  auto plausible = [&has](uint32_t count) { return has(static_cast<size_t>(count) * 2); };
+
+  if (!has(4)) return std::nullopt;
   TokenStream result;
-  uint32_t count = r.u32();
-  // Every tree takes at least two bytes, which bounds what a count may claim.
-  auto plausible = [&r](uint32_t n) { return r.has(static_cast<size_t>(n) * 2); };
-  if (!plausible(count)) return std::nullopt;
-  result.reserve(count);
+  uint32_t remaining = u32();
+  if (!plausible(remaining)) return std::nullopt;
+  result.reserve(remaining);
+  std::vector<TokenTree>* trees = &result.trees();
   std::vector<DecodeFrame> stack;
-  stack.push_back({&result, count});
-  while (!stack.empty()) {
-    DecodeFrame& frame = stack.back();
-    if (frame.remaining == 0) {
+  for (;;) {
+    if (remaining == 0) {
+      if (stack.empty()) break;
+      trees = stack.back().trees;
+      remaining = stack.back().remaining;
       stack.pop_back();
       continue;
     }
-    --frame.remaining;
-    std::vector<TokenTree>& trees = frame.target->trees();
-    if (!r.has(1)) return std::nullopt;
-    uint8_t tag = r.byte();
+    --remaining;
+    if (!has(1)) return std::nullopt;
+    uint8_t tag = *p++;
     switch (tag & 3) {
       case kGroup: {
-        uint8_t delimiter = tag >> 2;
-        if (delimiter > static_cast<uint8_t>(Delimiter::None) || !r.has(8)) return std::nullopt;
-        Span span{r.u32()};
-        uint32_t inner_count = r.u32();
-        if (!plausible(inner_count)) return std::nullopt;
+        if (!has(8)) return std::nullopt;
+        Span span{u32()};
+        uint32_t count = u32();
+        if (!plausible(count)) return std::nullopt;
         auto inner = std::make_shared<TokenStream>();
-        inner->reserve(inner_count);
-        TokenStream* inner_target = inner.get();
-        trees.emplace_back(std::in_place_type<Group>, static_cast<Delimiter>(delimiter),
-                           std::shared_ptr<const TokenStream>(std::move(inner)), span);
-        // `frame` may dangle after this push; it is not used again.
-        stack.push_back({inner_target, inner_count});
-        break;
-      }
-      case kIdent: {
-        Span span;
-        std::string text;
-        if (!read_text_token(r, tag, span, text)) return std::nullopt;
-        trees.emplace_back(std::in_place_type<Ident>, std::move(text), span, (tag & 4) != 0);
+        std::vector<TokenTree>* inner_trees = &inner->trees();
+        trees->emplace_back(std::in_place_type<Group>, static_cast<Delimiter>(tag >> 2),
+                            std::shared_ptr<const TokenStream>(std::move(inner)), span);
+        if (count != 0) {
+          inner_trees->reserve(count);
+          stack.push_back({trees, remaining});
+          trees = inner_trees;
+          remaining = count;
+        }
         break;
       }
       case kPunct: {
-        if (!r.has(5)) return std::nullopt;
-        char ch = static_cast<char>(r.byte());
-        Span span{r.u32()};
-        trees.emplace_back(Punct{ch, (tag & 4) ? Spacing::Joint : Spacing::Alone, span});
+        if (!has(5)) return std::nullopt;
+        char ch = static_cast<char>(*p++);
+        Span span{u32()};
+        trees->emplace_back(std::in_place_type<Punct>, Punct{ch, (tag & 4) ? Spacing::Joint : Spacing::Alone, span});
         break;
       }
       default: {
-        Span span;
-        std::string text;
-        if (!read_text_token(r, tag, span, text)) return std::nullopt;
-        trees.emplace_back(Literal{std::move(text), span});
+        if (!has(4)) return std::nullopt;
+        Span span{u32()};
+        size_t n = tag >> 3;
+        if (n == kLongLength) {
+          if (!has(4)) return std::nullopt;
+          n = u32();
+        }
+        if (!has(n)) return std::nullopt;
+        std::string text(reinterpret_cast<const char*>(p), n);
+        p += n;
+        if ((tag & 3) == kIdent) {
+          trees->emplace_back(std::in_place_type<Ident>, std::move(text), span, (tag & 4) != 0);
+        } else {
+          trees->emplace_back(std::in_place_type<Literal>, Literal{std::move(text), span});
+        }
         break;
       }
     }
   }
-  if (!r.at_end()) return std::nullopt;
+  if (p != end) return std::nullopt;
   return result;
 }
 
