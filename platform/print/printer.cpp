@@ -1,7 +1,51 @@
 #include "platform/print/printer.h"
 
+#include <cstring>
+
 namespace vakto {
 namespace {
+
+// Collects output in a local buffer and appends it to the string in large
+// pieces: most tokens are a few bytes, and a string append per byte costs
+// more than the bytes.
+class Writer {
+ public:
+  explicit Writer(std::string& out) : out_(out) {}
+  ~Writer() { flush(); }
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
+
+  void put(char c) {
+    if (used_ == sizeof buffer_) flush();
+    buffer_[used_++] = c;
+  }
+
+  void put(std::string_view text) {
+    if (text.size() > sizeof buffer_ - used_) {
+      flush();
+      if (text.size() > sizeof buffer_ / 2) {
+        out_.append(text);
+        return;
+      }
+    }
+    if (text.size() <= 16) {
+      for (char c : text) buffer_[used_++] = c;
+    } else {
+      std::memcpy(buffer_ + used_, text.data(), text.size());
+      used_ += text.size();
+    }
+  }
+
+  void flush() {
+    out_.append(buffer_, used_);
+    used_ = 0;
+  }
+
+ private:
+  std::string& out_;
+  size_t used_ = 0;
+  char buffer_[8192];
+};
 
 // Writes tokens with the fixed spacing: one space between trees, none after a
 // joint punct, none inside parentheses and brackets, one inside braces.
@@ -32,26 +76,26 @@ class Printer {
  private:
   // Emits the separator owed before a token that starts with `first`.
   void begin_token(char first) {
-    if (space_owed_ || (after_joint_slash_ && (first == '/' || first == '*'))) out_.push_back(' ');
+    if (space_owed_ || (after_joint_slash_ && (first == '/' || first == '*'))) out_.put(' ');
     after_joint_slash_ = false;
   }
 
   void ident(const Ident& ident) {
     begin_token(ident.raw ? 'r' : ident.text.empty() ? ' ' : ident.text[0]);
-    if (ident.raw) out_ += "r#";
-    out_ += ident.text;
+    if (ident.raw) out_.put("r#");
+    out_.put(ident.text);
     space_owed_ = true;
   }
 
   void literal(const Literal& literal) {
     begin_token(literal.text.empty() ? ' ' : literal.text[0]);
-    out_ += literal.text;
+    out_.put(literal.text);
     space_owed_ = true;
   }
 
   void punct(const Punct& punct) {
     begin_token(punct.ch);
-    out_.push_back(punct.ch);
+    out_.put(punct.ch);
     bool joint = punct.spacing == Spacing::Joint;
     space_owed_ = !joint;
     after_joint_slash_ = joint && punct.ch == '/';
@@ -62,29 +106,29 @@ class Printer {
     begin_token('(');
     switch (group.delimiter) {
       case Delimiter::Parenthesis:
-        out_.push_back('(');
+        out_.put('(');
         space_owed_ = false;
         stream(group.inner());
-        out_.push_back(')');
+        out_.put(')');
         break;
       case Delimiter::Bracket:
-        out_.push_back('[');
+        out_.put('[');
         space_owed_ = false;
         stream(group.inner());
-        out_.push_back(']');
+        out_.put(']');
         break;
       default:
-        out_.push_back('{');
+        out_.put('{');
         space_owed_ = true;
         stream(group.inner());
-        out_ += " }";
+        out_.put(" }");
         break;
     }
     space_owed_ = true;
     after_joint_slash_ = false;
   }
 
-  std::string& out_;
+  Writer out_;
   bool space_owed_ = false;
   bool after_joint_slash_ = false;
 };
