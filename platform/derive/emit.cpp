@@ -4,13 +4,22 @@
 #include "platform/derive/bounds.h"
 #include "platform/derive/constant_name.h"
 #include "platform/derive/impl_header.h"
-#include "platform/host/panic.h"
 
 namespace vakto {
 
 namespace {
 
 const Punct* ptr(const std::optional<Punct>& p) { return p ? &*p : nullptr; }
+
+// The crate a trait path starts from: `vakto_serialize` in
+// `::vakto_serialize::Encodable<__E>`; none when the path has no leading `::`.
+const Ident* leading_crate(const TokenStream& trait_path) {
+  if (trait_path.size() < 3) return nullptr;
+  const auto* first = std::get_if<Punct>(&trait_path[0]);
+  const auto* second = std::get_if<Punct>(&trait_path[1]);
+  if (!first || !second || first->ch != ':' || first->spacing != Spacing::Joint || second->ch != ':') return nullptr;
+  return std::get_if<Ident>(&trait_path[2]);
+}
 
 std::optional<Ident> where_keyword(const GenericsNode& generics) {
   if (!generics.where_clause) return std::nullopt;
@@ -20,10 +29,6 @@ std::optional<Ident> where_keyword(const GenericsNode& generics) {
 }  // namespace
 
 TokenStream shape_emit_bound_impl(const DeriveShape& shape, const TokenStream& trait_path, TokenStream body) {
-  ParseResult<TypeParamBound> bound = parse_all<TypeParamBound>(trait_path);
-  if (!bound || bound->kind != TypeParamBound::Kind::Trait) {
-    panic("derive trait path `" + trait_path.to_string() + "` is not a trait bound");
-  }
   const ItemNode& item = *shape.item;
   const GenericsNode& generics = item.generics;
 
@@ -37,8 +42,8 @@ TokenStream shape_emit_bound_impl(const DeriveShape& shape, const TokenStream& t
   append_field_bounds(where, shape, trait_path);
 
   TokenStream contents;
-  if (bound->path.leading_colon) {
-    quote_into(contents, "extern crate #name;", {{"name", bound->path.first_segment().ident}});
+  if (const Ident* crate = leading_crate(trait_path)) {
+    quote_into(contents, "extern crate #name;", {{"name", *crate}});
   }
   push_impl_head(contents, params, ptr(generics.lt), ptr(generics.gt), trait_path, item, where);
   contents.push(Group(Delimiter::Brace, std::move(body), Span::call_site()));

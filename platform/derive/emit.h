@@ -8,8 +8,9 @@ namespace vakto {
 
 // `#[allow(non_upper_case_globals)] #[doc(hidden)] const <name> : () = {
 // extern crate <first segment> ; impl <IG> <trait> for <Name> <TG> <W> { <body> } } ;`
-// `trait_path` must read as a trait bound; the `extern crate` line is written
-// when it begins with `::`. The shape's added parameters and predicates, and
+// `trait_path` is a trait bound as the derive writes it (the derives of this
+// library always give a path); the `extern crate` line is written when it
+// begins with `::`. The shape's added parameters and predicates, and
 // the bounds of its mode, go into the impl header.
 TokenStream shape_emit_bound_impl(const DeriveShape& shape, const TokenStream& trait_path, TokenStream body);
 

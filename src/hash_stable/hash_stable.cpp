@@ -4,6 +4,7 @@
 #include "platform/derive/added_nodes.h"
 #include "platform/derive/arms.h"
 #include "platform/derive/emit.h"
+#include "platform/derive/token_pieces.h"
 
 namespace vakto {
 
@@ -22,12 +23,20 @@ TokenStream hash_stable_method_body(const DeriveShape& shape) {
 
 TokenStream hash_stable_field_stmt(const FieldBinding& binding) {
   StableHasherAttrs attrs = parse_stable_hasher_attrs(*binding.field);
-  if (attrs.ignore) return {};
+  TokenStream stmt;
+  if (attrs.ignore) return stmt;
   if (attrs.project) {
-    return quote("(&#binding.#member).hash_stable(__hcx, __hasher);",
-                 {{"binding", binding.ident}, {"member", *attrs.project}});
+    // `(&__binding_<i>.member)`
+    TokenStream member{call_site_punct('&'), binding.ident, call_site_punct('.'), *attrs.project};
+    stmt.push(Group(Delimiter::Parenthesis, std::move(member), Span::call_site()));
+  } else {
+    stmt.push(binding.ident);
   }
-  return quote("#binding.hash_stable(__hcx, __hasher);", {{"binding", binding.ident}});
+  stmt.push(call_site_punct('.'));
+  stmt.push(call_site_ident("hash_stable"));
+  stmt.push(call_site_args({call_site_ident("__hcx"), call_site_ident("__hasher")}, false));
+  stmt.push(call_site_punct(';'));
+  return stmt;
 }
 
 TokenStream derive_hash_stable(DeriveShape& shape) {

@@ -6,11 +6,13 @@
 #include "platform/derive/emit.h"
 #include "platform/derive/impl_header.h"
 #include "platform/derive/tcx_lifetime.h"
+#include "platform/derive/token_pieces.h"
 
 namespace vakto {
 
 TokenStream lift_field_expr(const FieldBinding& binding) {
-  return quote("__tcx.lift(#binding)?", {{"binding", binding.ident}});
+  return TokenStream{call_site_ident("__tcx"), call_site_punct('.'), call_site_ident("lift"),
+                     call_site_args({binding.ident}, false), call_site_punct('?')};
 }
 
 TokenStream lifted_type(const DeriveShape& shape) {

@@ -1,6 +1,7 @@
 #include "platform/builder/quote.h"
 #include "platform/derive/arms.h"
 #include "platform/derive/emit.h"
+#include "platform/derive/token_pieces.h"
 #include "src/serialize/serialize.h"
 
 namespace vakto {
@@ -17,15 +18,21 @@ bool is_reference_typed(const FieldNode& field) { return field.type.kind == Type
 
 TokenStream field_decode_call(const FieldNode& field) {
   Span span = field.ident ? field.ident->span : field.type.span();
-  TokenStream call = is_reference_typed(field) ? quote("::vakto_middle::ty::codec::RefDecodable::decode")
-                                               : quote("::vakto_serialize::Decodable::decode");
+  TokenStream call;
+  if (is_reference_typed(field)) {
+    push_global_path(call, {"vakto_middle", "ty", "codec", "RefDecodable", "decode"});
+  } else {
+    push_global_path(call, {"vakto_serialize", "Decodable", "decode"});
+  }
   call.push(Group(Delimiter::Parenthesis, TokenStream{Ident("__decoder", Span::call_site())}, span));
   return call;
 }
 
 TokenStream decode_variant_arm(size_t index, const VariantShape& variant) {
-  return quote("#index => { #construct }",
-               {{"index", Literal::usize(index)}, {"construct", construct_decoded(variant)}});
+  TokenStream arm{Literal::usize(index)};
+  push_op(arm, "=>");
+  arm.push(Group(Delimiter::Brace, construct_decoded(variant), Span::call_site()));
+  return arm;
 }
 
 TokenStream emit_decode_impl(const DeriveShape& shape, const TokenStream& codec) {

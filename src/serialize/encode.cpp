@@ -1,6 +1,7 @@
 #include "platform/builder/quote.h"
 #include "platform/derive/arms.h"
 #include "platform/derive/emit.h"
+#include "platform/derive/token_pieces.h"
 #include "src/serialize/serialize.h"
 
 namespace vakto {
@@ -20,18 +21,38 @@ BindStyle encode_bind_style(const FieldBinding& binding) {
 }
 
 TokenStream encode_field_stmt(const FieldBinding& binding, const TokenStream& codec) {
-  return quote("::vakto_serialize::Encodable::<#codec>::encode(#binding, __encoder,);",
-               {{"codec", codec}, {"binding", binding.ident}});
+  TokenStream stmt;
+  push_global_path(stmt, {"vakto_serialize", "Encodable"});
+  push_op(stmt, "::");
+  stmt.push(call_site_punct('<'));
+  stmt.append(codec);
+  stmt.push(call_site_punct('>'));
+  push_global_path(stmt, {"encode"});
+  stmt.push(call_site_args({binding.ident, call_site_ident("__encoder")}, true));
+  stmt.push(call_site_punct(';'));
+  return stmt;
 }
 
 TokenStream encode_variant_arm_body(size_t& counter, const VariantShape& variant, const TokenStream& codec) {
   Literal index = Literal::usize(counter++);
+  TokenStream call;
   if (variant.bindings.empty()) {
-    return quote("::vakto_serialize::Encoder::emit_fieldless_enum_variant::<#index>(__encoder,)",
-                 {{"index", index}});
+    // `::vakto_serialize::Encoder::emit_fieldless_enum_variant::<K>(__encoder,)`
+    push_global_path(call, {"vakto_serialize", "Encoder", "emit_fieldless_enum_variant"});
+    push_op(call, "::");
+    call.push(call_site_punct('<'));
+    call.push(std::move(index));
+    call.push(call_site_punct('>'));
+    call.push(call_site_args({call_site_ident("__encoder")}, true));
+    return call;
   }
-  return quote("::vakto_serialize::Encoder::emit_enum_variant(__encoder, #index, |__encoder| { #stmts })",
-               {{"index", index}, {"stmts", encode_fields(variant, codec)}});
+  // `::vakto_serialize::Encoder::emit_enum_variant(__encoder, K, |__encoder| { STMTS })`
+  TokenStream args{call_site_ident("__encoder"), call_site_punct(','), std::move(index), call_site_punct(','),
+                   call_site_punct('|'), call_site_ident("__encoder"), call_site_punct('|'),
+                   Group(Delimiter::Brace, encode_fields(variant, codec), Span::call_site())};
+  push_global_path(call, {"vakto_serialize", "Encoder", "emit_enum_variant"});
+  call.push(Group(Delimiter::Parenthesis, std::move(args), Span::call_site()));
+  return call;
 }
 
 TokenStream emit_encode_impl(DeriveShape& shape, const TokenStream& codec, bool allow_unreachable) {

@@ -4,12 +4,16 @@
 #include "platform/derive/arms.h"
 #include "platform/derive/emit.h"
 #include "platform/derive/tcx_lifetime.h"
+#include "platform/derive/token_pieces.h"
 
 namespace vakto {
 
 TokenStream fold_field_expr(const FieldBinding& binding) {
-  return quote("::vakto_middle::ty::fold::TypeFoldable::try_fold_with(#binding, __folder)?",
-               {{"binding", binding.ident}});
+  TokenStream expr;
+  push_global_path(expr, {"vakto_middle", "ty", "fold", "TypeFoldable", "try_fold_with"});
+  expr.push(call_site_args({binding.ident, call_site_ident("__folder")}, false));
+  expr.push(call_site_punct('?'));
+  return expr;
 }
 
 TokenStream derive_type_foldable(DeriveShape& shape) {

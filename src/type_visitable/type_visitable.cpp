@@ -4,12 +4,17 @@
 #include "platform/derive/arms.h"
 #include "platform/derive/emit.h"
 #include "platform/derive/tcx_lifetime.h"
+#include "platform/derive/token_pieces.h"
 
 namespace vakto {
 
 TokenStream visit_field_stmt(const FieldBinding& binding) {
-  return quote("::vakto_middle::ty::visit::TypeVisitable::visit_with(#binding, __visitor)?;",
-               {{"binding", binding.ident}});
+  TokenStream stmt;
+  push_global_path(stmt, {"vakto_middle", "ty", "visit", "TypeVisitable", "visit_with"});
+  stmt.push(call_site_args({binding.ident, call_site_ident("__visitor")}, false));
+  stmt.push(call_site_punct('?'));
+  stmt.push(call_site_punct(';'));
+  return stmt;
 }
 
 TokenStream derive_type_visitable(DeriveShape& shape) {

@@ -4,7 +4,6 @@
 #include "platform/derive/added_nodes.h"
 #include "platform/derive/constant_name.h"
 #include "platform/derive/emit.h"
-#include "platform/host/panic.h"
 #include "tests/derive/derive_fixture.h"
 
 namespace vakto::testing {
@@ -73,7 +72,6 @@ TEST_F(BoundImplTest, TraitPathArgumentsReachTheOutputAsWritten) {
   // No leading `::`: no `extern crate` line.
   EXPECT_EQ(flat(out), expected("#[allow(non_upper_case_globals)] #[doc(hidden)] const _DERIVE_k_Tr_Ctx_a_FOR_Foo: () "
                                 "= { impl<T> k::Tr<Ctx<'a>,> for Foo<T> where T: k::Tr<Ctx<'a>,> { } };"));
-  EXPECT_THROW(shape_emit_bound_impl(s, quote("'a"), {}), Panic);
 }
 
 TEST_F(BoundImplTest, InputTokensKeepTheirSpans) {

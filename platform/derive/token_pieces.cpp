@@ -1,0 +1,30 @@
+#include "platform/derive/token_pieces.h"
+
+#include "platform/builder/quote.h"
+
+namespace vakto {
+
+Ident call_site_ident(std::string_view text) { return Ident(std::string(text), Span::call_site()); }
+
+Punct call_site_punct(char ch) { return Punct{ch, Spacing::Alone, Span::call_site()}; }
+
+void push_global_path(TokenStream& out, std::initializer_list<std::string_view> segments) {
+  Span span = Span::call_site();
+  for (std::string_view segment : segments) {
+    push_op(out, "::", span);
+    out.push(Ident(std::string(segment), span));
+  }
+}
+
+Group call_site_args(std::initializer_list<TokenTree> items, bool trailing_comma) {
+  TokenStream inner;
+  inner.reserve(items.size() * 2);
+  size_t i = 0;
+  for (const TokenTree& item : items) {
+    inner.push(item);
+    if (++i < items.size() || trailing_comma) inner.push(call_site_punct(','));
+  }
+  return Group(Delimiter::Parenthesis, std::move(inner), Span::call_site());
+}
+
+}  // namespace vakto
