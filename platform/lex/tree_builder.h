@@ -1,6 +1,7 @@
 #pragma once
 // Turns the scanner's records into token trees: spans from the span source,
 // each group's stream allocated at its final size, `#name` splices done.
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,7 @@ class TreeBuilder {
   SpanSource& spans_;
   Splicer* splicer_;
   bool top_after_hash_ = false;
+  std::shared_ptr<const TokenStream> empty_;
 };
 
 }  // namespace vakto::lexflat
