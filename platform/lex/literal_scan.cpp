@@ -106,6 +106,24 @@ const char* scan_escape(const char* p, const char* end, QuoteKind kind, ScanErro
   }
 }
 
+// One character of a string's contents that is neither its closing quote nor
+// an escape: a CR only before LF, ASCII only in byte strings, no NUL in C
+// strings.
+const char* skip_plain_char(const char* p, const char* end, QuoteKind kind, bool raw, ScanError& error) {
+  auto c = static_cast<unsigned char>(*p);
+  if (c >= 0x20 && c < 0x80) return p + 1;
+  auto what = [&] { return raw ? std::string("raw ") + kind_name(kind) : std::string(kind_name(kind)); };
+  if (c == '\r' && (end - p < 2 || p[1] != '\n')) {
+    return fail(error, p, "bare CR not allowed in " + what() + (raw ? "" : ", use \\r instead"));
+  }
+  if (c >= 0x80) {
+    if (is_byte_kind(kind)) return fail(error, p, "non-ASCII character in " + what());
+    return p + unicode::decode_utf8(p).length;
+  }
+  if (c == 0 && kind == QuoteKind::CStr) return fail(error, p, "null characters in C string literals are not supported");
+  return p + 1;
+}
+
 const char* scan_string_body(const char* start, const char* quote, const char* end, QuoteKind kind, ScanError& error) {
   const char* p = quote + 1;
   while (true) {
@@ -115,15 +133,9 @@ const char* scan_string_body(const char* start, const char* quote, const char* e
     if (c == '\\') {
       p = scan_escape(p, end, kind, error);
       if (!p) return nullptr;
-    } else if (c == '\r' && (end - p < 2 || p[1] != '\n')) {
-      return fail(error, p, std::string("bare CR not allowed in ") + kind_name(kind) + ", use \\r instead");
-    } else if (c >= 0x80) {
-      if (is_byte_kind(kind)) return fail(error, p, std::string("non-ASCII character in ") + kind_name(kind));
-      p += unicode::decode_utf8(p).length;
-    } else if (c == 0 && kind == QuoteKind::CStr) {
-      return fail(error, p, "null characters in C string literals are not supported");
     } else {
-      ++p;
+      p = skip_plain_char(p, end, kind, false, error);
+      if (!p) return nullptr;
     }
   }
 }
@@ -282,16 +294,8 @@ const char* scan_raw(const char* start, const char* hashes, const char* end, Quo
       p = q;
       continue;
     }
-    if (c == '\r' && (end - p < 2 || p[1] != '\n')) {
-      return fail(error, p, std::string("bare CR not allowed in raw ") + kind_name(kind));
-    } else if (c >= 0x80) {
-      if (is_byte_kind(kind)) return fail(error, p, std::string("non-ASCII character in raw ") + kind_name(kind));
-      p += unicode::decode_utf8(p).length;
-    } else if (c == 0 && kind == QuoteKind::CStr) {
-      return fail(error, p, "null characters in C string literals are not supported");
-    } else {
-      ++p;
-    }
+    p = skip_plain_char(p, end, kind, true, error);
+    if (!p) return nullptr;
   }
 }
 

@@ -103,26 +103,15 @@ class Printer {
 
   void group(const Group& group) {
     if (group.delimiter == Delimiter::None) return stream(group.inner());
+    bool brace = group.delimiter == Delimiter::Brace;
     begin_token('(');
-    switch (group.delimiter) {
-      case Delimiter::Parenthesis:
-        out_.put('(');
-        space_owed_ = false;
-        stream(group.inner());
-        out_.put(')');
-        break;
-      case Delimiter::Bracket:
-        out_.put('[');
-        space_owed_ = false;
-        stream(group.inner());
-        out_.put(']');
-        break;
-      default:
-        out_.put('{');
-        space_owed_ = true;
-        stream(group.inner());
-        out_.put(" }");
-        break;
+    out_.put(group.delimiter == Delimiter::Parenthesis ? '(' : brace ? '{' : '[');
+    space_owed_ = brace;
+    stream(group.inner());
+    if (brace) {
+      out_.put(" }");
+    } else {
+      out_.put(group.delimiter == Delimiter::Parenthesis ? ')' : ']');
     }
     space_owed_ = true;
     after_joint_slash_ = false;
