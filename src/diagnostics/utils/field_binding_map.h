@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/derive/shape.h"
 #include "platform/tokens/token.h"
 
 namespace vakto::diagnostics {
@@ -29,5 +30,9 @@ class FieldBindingMap {
   };
   std::unordered_map<std::string, TokenStream, TextHash, std::equal_to<>> map_;
 };
+
+// The map of one variant: each named field's printed name to its binding
+// identifier.
+FieldBindingMap collect_field_bindings(const VariantShape& variant);
 
 }  // namespace vakto::diagnostics
