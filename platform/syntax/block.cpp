@@ -41,7 +41,7 @@ bool peek_item_start(const ParseCursor& c, bool& ends_at_semi) {
          w == "mod" || n > 0;
 }
 
-ParseResult<StmtNode> parse_item_stmt(ParseCursor& c, uint32_t start, bool ends_at_semi) {
+[[gnu::noinline]] ParseResult<StmtNode> parse_item_stmt(ParseCursor& c, uint32_t start, bool ends_at_semi) {
   StmtNode stmt;
   stmt.kind = StmtKind::Item;
   for (;;) {
@@ -57,7 +57,7 @@ ParseResult<StmtNode> parse_item_stmt(ParseCursor& c, uint32_t start, bool ends_
   return stmt;
 }
 
-ParseResult<StmtNode> parse_let(ParseCursor& c, uint32_t start, std::vector<AttributeNode> attrs) {
+[[gnu::noinline]] ParseResult<StmtNode> parse_let(ParseCursor& c, uint32_t start, std::vector<AttributeNode> attrs) {
   StmtNode stmt;
   stmt.kind = StmtKind::Let;
   stmt.attrs = std::move(attrs);
@@ -71,8 +71,7 @@ ParseResult<StmtNode> parse_let(ParseCursor& c, uint32_t start, std::vector<Attr
   }
   if (c.peek_op("=") && !c.peek_op("==") && !c.peek_op("=>")) {
     c.eat_op("=");
-    PARSE_TRY(ExprNode init, ExprNode::parse(c));
-    stmt.expr = share(std::move(init));
+    PARSE_TRY(stmt.expr, parse_shared_expr(c));
     if (c.eat_keyword("else")) {
       // Blocks nest through expressions, which count the depth, or through here.
       PARSE_TRY(auto guard, c.nest());
@@ -86,54 +85,60 @@ ParseResult<StmtNode> parse_let(ParseCursor& c, uint32_t start, std::vector<Attr
   return stmt;
 }
 
-ParseResult<StmtNode> parse_stmt(ParseCursor& c) {
+[[gnu::noinline]] ParseStatus parse_stmt(ParseCursor& c, StmtNode& stmt) {
   uint32_t start = c.mark();
   if (c.peek_op(";")) {
-    StmtNode stmt;
     stmt.kind = StmtKind::Empty;
     stmt.semi = c.eat_op(";")->chars[0];
     stmt.tokens = c.slice_since(start);
-    return stmt;
+    return parse_ok();
   }
   ParseCursor before_attrs = c;
   PARSE_TRY(std::vector<AttributeNode> attrs, parse_outer_attributes(c));
-  if (c.peek_keyword("let")) return parse_let(c, start, std::move(attrs));
+  if (c.peek_keyword("let")) {
+    PARSE_TRY(stmt, parse_let(c, start, std::move(attrs)));
+    return parse_ok();
+  }
   bool ends_at_semi = false;
   if (peek_item_start(c, ends_at_semi)) {
-    PARSE_TRY(StmtNode item, parse_item_stmt(c, start, ends_at_semi));
-    item.attrs = std::move(attrs);
-    return item;
+    PARSE_TRY(stmt, parse_item_stmt(c, start, ends_at_semi));
+    stmt.attrs = std::move(attrs);
+    return parse_ok();
   }
   // The expression reads its own attributes.
   c = before_attrs;
-  StmtNode stmt;
   stmt.kind = StmtKind::Expr;
-  PARSE_TRY(ExprNode expr, parse_statement_expr(c));
-  bool block_like = expr.is_block_like();
-  stmt.expr = share(std::move(expr));
+  PARSE_TRY(stmt.expr, parse_statement_expr(c));
+  bool block_like = stmt.expr->is_block_like();
   if (auto semi = c.eat_op(";")) {
     stmt.semi = semi->chars[0];
   } else if (!block_like && !c.at_end()) {
     return c.punct_error("expected `;`");
   }
   stmt.tokens = c.slice_since(start);
-  return stmt;
+  return parse_ok();
 }
 
 }  // namespace
 
-ParseResult<BlockNode> BlockNode::parse(ParseCursor& c) {
+ParseResult<NodePtr<BlockNode>> parse_shared_block(ParseCursor& c) {
   uint32_t start = c.mark();
   PARSE_TRY(GroupCursor body, c.enter_group(Delimiter::Brace));
-  BlockNode block;
+  // Built in place on the heap: blocks nest through here, so the frame stays small.
+  auto built = std::make_shared<BlockNode>();
+  BlockNode& block = *built;
   block.braces = body.group;
   PARSE_TRY(block.inner_attrs, parse_inner_attributes(body.inner));
   while (!body.inner.at_end()) {
-    PARSE_TRY(StmtNode stmt, parse_stmt(body.inner));
-    block.stmts.push_back(std::move(stmt));
+    PARSE_CHECK(parse_stmt(body.inner, block.stmts.emplace_back()));
   }
   block.tokens = c.slice_since(start);
-  return block;
+  return NodePtr<BlockNode>(std::move(built));
+}
+
+ParseResult<BlockNode> BlockNode::parse(ParseCursor& c) {
+  PARSE_TRY(NodePtr<BlockNode> block, parse_shared_block(c));
+  return *block;
 }
 
 }  // namespace vakto

@@ -40,4 +40,7 @@ struct BlockNode : SyntaxNode {
   static ParseResult<BlockNode> parse(ParseCursor& cursor);
 };
 
+// `BlockNode::parse` giving the shared node, as containing nodes hold it.
+ParseResult<NodePtr<BlockNode>> parse_shared_block(ParseCursor& cursor);
+
 }  // namespace vakto

@@ -89,6 +89,8 @@ bool peek_expr_start(const ParseCursor& c, Restrictions r) {
          c.peek_op("::") || c.peek_op("..") || c.peek_lifetime() || c.peek_op("#");
 }
 
+using ExprResult = ParseResult<NodePtr<ExprNode>>;
+
 ExprNode make(ExprKind kind, ParseCursor& c, uint32_t start) {
   ExprNode node;
   node.kind = kind;
@@ -96,49 +98,60 @@ ExprNode make(ExprKind kind, ParseCursor& c, uint32_t start) {
   return node;
 }
 
-ParseResult<ExprNode> parse_expr(ParseCursor& c, Restrictions r);
-ParseResult<ExprNode> parse_unary(ParseCursor& c, Restrictions r);
-ParseResult<ExprNode> parse_binary(ParseCursor& c, int min_prec, Restrictions r);
+// Builds a node outside the caller's frame, so that the recursive parsers
+// keep small frames (deep input would otherwise need a deep stack).
+[[gnu::noinline]] NodePtr<ExprNode> node_of(ExprKind kind, ParseCursor& c, uint32_t start,
+                                            std::vector<NodePtr<ExprNode>> children = {}, std::string_view op = {}) {
+  ExprNode node = make(kind, c, start);
+  node.children = std::move(children);
+  node.op = std::string(op);
+  return share(std::move(node));
+}
+
+ExprResult parse_expr(ParseCursor& c, Restrictions r);
+ExprResult parse_unary(ParseCursor& c, Restrictions r);
+ExprResult parse_binary(ParseCursor& c, int min_prec, Restrictions r);
 
 // Comma-separated expressions filling a whole group.
 ParseStatus parse_expr_list(ParseCursor& in, std::vector<NodePtr<ExprNode>>& out) {
   while (!in.at_end()) {
-    PARSE_TRY(ExprNode e, parse_expr(in, {}));
-    out.push_back(share(std::move(e)));
+    PARSE_TRY(NodePtr<ExprNode> e, parse_expr(in, {}));
+    out.push_back(e);
     if (in.at_end()) break;
     PARSE_CHECK(in.expect_op(","));
   }
   return parse_ok();
 }
 
-ParseResult<ExprNode> parse_block_expr(ParseCursor& c, uint32_t start) {
-  PARSE_TRY(BlockNode block, BlockNode::parse(c));
+[[gnu::noinline]] NodePtr<ExprNode> block_node(ParseCursor& c, uint32_t start, NodePtr<BlockNode> block) {
   ExprNode node = make(ExprKind::Block, c, start);
-  node.block = share(std::move(block));
-  return node;
+  node.block = std::move(block);
+  return share(std::move(node));
 }
 
-ParseResult<ExprNode> parse_if(ParseCursor& c, uint32_t start) {
+[[gnu::noinline]] ExprResult parse_block_expr(ParseCursor& c, uint32_t start) {
+  PARSE_TRY(NodePtr<BlockNode> block, parse_shared_block(c));
+  return block_node(c, start, std::move(block));
+}
+
+ExprResult parse_if(ParseCursor& c, uint32_t start) {
   c.eat_keyword("if");
-  ExprNode node;
-  PARSE_TRY(ExprNode cond, parse_expr(c, {true, false}));
+  PARSE_TRY(NodePtr<ExprNode> cond, parse_expr(c, {true, false}));
   uint32_t then_start = c.mark();
-  PARSE_TRY(ExprNode then_branch, parse_block_expr(c, then_start));
+  PARSE_TRY(NodePtr<ExprNode> then_branch, parse_block_expr(c, then_start));
   NodePtr<ExprNode> else_branch;
   if (c.eat_keyword("else")) {
     uint32_t else_start = c.mark();
     if (c.peek_keyword("if")) {
       PARSE_TRY(auto guard, c.nest());
-      PARSE_TRY(ExprNode e, parse_if(c, else_start));
-      else_branch = share(std::move(e));
+      PARSE_TRY(NodePtr<ExprNode> e, parse_if(c, else_start));
+      else_branch = e;
     } else {
-      PARSE_TRY(ExprNode e, parse_block_expr(c, else_start));
-      else_branch = share(std::move(e));
+      PARSE_TRY(NodePtr<ExprNode> e, parse_block_expr(c, else_start));
+      else_branch = e;
     }
   }
-  node = make(ExprKind::If, c, start);
-  node.children = {share(std::move(cond)), share(std::move(then_branch)), else_branch};
-  return node;
+  return node_of(ExprKind::If, c, start, {cond, then_branch, else_branch});
 }
 
 ParseResult<MatchArmNode> parse_arm(ParseCursor& in) {
@@ -148,13 +161,13 @@ ParseResult<MatchArmNode> parse_arm(ParseCursor& in) {
   PARSE_TRY(PatNode pat, PatNode::parse(in));
   arm.pat = share(std::move(pat));
   if (in.eat_keyword("if")) {
-    PARSE_TRY(ExprNode guard, parse_expr(in, {}));
-    arm.guard = share(std::move(guard));
+    PARSE_TRY(NodePtr<ExprNode> guard, parse_expr(in, {}));
+    arm.guard = guard;
   }
   PARSE_CHECK(in.expect_op("=>"));
-  PARSE_TRY(ExprNode body, parse_expr(in, {false, true}));
-  bool block_like = body.is_block_like();
-  arm.body = share(std::move(body));
+  PARSE_TRY(NodePtr<ExprNode> body, parse_expr(in, {false, true}));
+  bool block_like = body->is_block_like();
+  arm.body = body;
   if (auto comma = in.eat_op(",")) {
     arm.comma = comma->chars[0];
   } else if (!block_like && !in.at_end()) {
@@ -164,9 +177,9 @@ ParseResult<MatchArmNode> parse_arm(ParseCursor& in) {
   return arm;
 }
 
-ParseResult<ExprNode> parse_match(ParseCursor& c, uint32_t start) {
+[[gnu::noinline]] ExprResult parse_match(ParseCursor& c, uint32_t start) {
   c.eat_keyword("match");
-  PARSE_TRY(ExprNode scrutinee, parse_expr(c, {true, false}));
+  PARSE_TRY(NodePtr<ExprNode> scrutinee, parse_expr(c, {true, false}));
   PARSE_TRY(GroupCursor body, c.enter_group(Delimiter::Brace));
   std::vector<MatchArmNode> arms;
   PARSE_CHECK(parse_inner_attributes(body.inner));
@@ -175,43 +188,39 @@ ParseResult<ExprNode> parse_match(ParseCursor& c, uint32_t start) {
     arms.push_back(std::move(arm));
   }
   ExprNode node = make(ExprKind::Match, c, start);
-  node.children = {share(std::move(scrutinee))};
+  node.children = {scrutinee};
   node.arms = std::move(arms);
-  return node;
+  return share(std::move(node));
 }
 
 // `loop`, `while`, `for` and labelled blocks, after any label.
-ParseResult<ExprNode> parse_loop(ParseCursor& c, uint32_t start) {
+[[gnu::noinline]] ExprResult parse_loop(ParseCursor& c, uint32_t start) {
   if (c.eat_keyword("loop")) {
     uint32_t body_start = c.mark();
-    PARSE_TRY(ExprNode body, parse_block_expr(c, body_start));
-    ExprNode node = make(ExprKind::Loop, c, start);
-    node.children = {share(std::move(body))};
-    return node;
+    PARSE_TRY(NodePtr<ExprNode> body, parse_block_expr(c, body_start));
+    return node_of(ExprKind::Loop, c, start, {body});
   }
   if (c.eat_keyword("while")) {
-    PARSE_TRY(ExprNode cond, parse_expr(c, {true, false}));
+    PARSE_TRY(NodePtr<ExprNode> cond, parse_expr(c, {true, false}));
     uint32_t body_start = c.mark();
-    PARSE_TRY(ExprNode body, parse_block_expr(c, body_start));
-    ExprNode node = make(ExprKind::While, c, start);
-    node.children = {share(std::move(cond)), share(std::move(body))};
-    return node;
+    PARSE_TRY(NodePtr<ExprNode> body, parse_block_expr(c, body_start));
+    return node_of(ExprKind::While, c, start, {cond, body});
   }
   if (c.eat_keyword("for")) {
     PARSE_TRY(PatNode pat, PatNode::parse(c));
     PARSE_CHECK(c.expect_keyword("in"));
-    PARSE_TRY(ExprNode iterable, parse_expr(c, {true, false}));
+    PARSE_TRY(NodePtr<ExprNode> iterable, parse_expr(c, {true, false}));
     uint32_t body_start = c.mark();
-    PARSE_TRY(ExprNode body, parse_block_expr(c, body_start));
+    PARSE_TRY(NodePtr<ExprNode> body, parse_block_expr(c, body_start));
     ExprNode node = make(ExprKind::For, c, start);
     node.pats = {share(std::move(pat))};
-    node.children = {share(std::move(iterable)), share(std::move(body))};
-    return node;
+    node.children = {iterable, body};
+    return share(std::move(node));
   }
   return parse_block_expr(c, start);
 }
 
-ParseResult<ExprNode> parse_closure(ParseCursor& c, uint32_t start) {
+[[gnu::noinline]] ExprResult parse_closure(ParseCursor& c, uint32_t start) {
   c.eat_keyword("static");
   c.eat_keyword("async");
   c.eat_keyword("move");
@@ -232,7 +241,7 @@ ParseResult<ExprNode> parse_closure(ParseCursor& c, uint32_t start) {
     PARSE_CHECK(c.expect_op("|"));
   }
   NodePtr<TypeNode> ret;
-  ExprNode body;
+  NodePtr<ExprNode> body;
   if (c.eat_op("->")) {
     PARSE_TRY(TypeNode type, TypeNode::parse_no_plus(c));
     ret = share(std::move(type));
@@ -244,11 +253,11 @@ ParseResult<ExprNode> parse_closure(ParseCursor& c, uint32_t start) {
   node = make(ExprKind::Closure, c, start);
   node.pats = std::move(params);
   node.type = std::move(ret);
-  node.children = {share(std::move(body))};
-  return node;
+  node.children = {body};
+  return share(std::move(node));
 }
 
-ParseResult<ExprNode> parse_struct_literal(ParseCursor& c, uint32_t start, PathNode path) {
+[[gnu::noinline]] ExprResult parse_struct_literal(ParseCursor& c, uint32_t start, PathNode path) {
   GroupCursor body = *c.eat_group(Delimiter::Brace);
   ParseCursor& in = body.inner;
   std::vector<NodePtr<ExprNode>> values;
@@ -257,8 +266,8 @@ ParseResult<ExprNode> parse_struct_literal(ParseCursor& c, uint32_t start, PathN
     if (in.eat_op("..")) {
       op = "..";
       if (!in.at_end()) {
-        PARSE_TRY(ExprNode base, parse_expr(in, {}));
-        values.push_back(share(std::move(base)));
+        PARSE_TRY(NodePtr<ExprNode> base, parse_expr(in, {}));
+        values.push_back(base);
       }
       break;
     }
@@ -270,8 +279,8 @@ ParseResult<ExprNode> parse_struct_literal(ParseCursor& c, uint32_t start, PathN
     in.next();
     if (in.peek_op(":") && !in.peek_op("::")) {
       in.eat_op(":");
-      PARSE_TRY(ExprNode value, parse_expr(in, {}));
-      values.push_back(share(std::move(value)));
+      PARSE_TRY(NodePtr<ExprNode> value, parse_expr(in, {}));
+      values.push_back(value);
     } else {
       if (is_index) return in.punct_error("expected `:`");
       // Shorthand `a` stands for `a: a`.
@@ -292,10 +301,10 @@ ParseResult<ExprNode> parse_struct_literal(ParseCursor& c, uint32_t start, PathN
   node.path = share(std::move(path));
   node.children = std::move(values);
   node.op = op;
-  return node;
+  return share(std::move(node));
 }
 
-ParseResult<ExprNode> parse_path_expr(ParseCursor& c, Restrictions r, uint32_t start) {
+[[gnu::noinline]] ExprResult parse_path_expr(ParseCursor& c, Restrictions r, uint32_t start) {
   PARSE_TRY(PathNode path, PathNode::parse_expr_style(c));
   if (c.peek_op("!") && !c.peek_op("!=") && !path.qself) {
     const TokenTree* args = c.peek(1);
@@ -306,77 +315,87 @@ ParseResult<ExprNode> parse_path_expr(ParseCursor& c, Restrictions r, uint32_t s
       ExprNode node = make(ExprKind::Macro, c, start);
       node.path = share(std::move(path));
       node.macro_group = *group;
-      return node;
+      return share(std::move(node));
     }
   }
   if (!r.no_struct && c.peek_group(Delimiter::Brace) && !path.qself)
     return parse_struct_literal(c, start, std::move(path));
   ExprNode node = make(ExprKind::Path, c, start);
   node.path = share(std::move(path));
-  return node;
+  return share(std::move(node));
 }
 
 // `return`, `break`, `yield`: an optional operand that takes the rest.
-ParseResult<ExprNode> parse_jump(ParseCursor& c, Restrictions r, uint32_t start, ExprKind kind) {
+[[gnu::noinline]] ExprResult parse_jump(ParseCursor& c, Restrictions r, uint32_t start, ExprKind kind) {
   c.next();
   if (kind == ExprKind::Break && c.peek_lifetime()) PARSE_CHECK(LifetimeNode::parse(c));
   std::vector<NodePtr<ExprNode>> children;
   if (kind != ExprKind::Continue && peek_expr_start(c, r)) {
-    PARSE_TRY(ExprNode value, parse_expr(c, r));
-    children.push_back(share(std::move(value)));
+    PARSE_TRY(NodePtr<ExprNode> value, parse_expr(c, r));
+    children.push_back(value);
   } else if (kind == ExprKind::Continue && c.peek_lifetime()) {
     PARSE_CHECK(LifetimeNode::parse(c));
   }
   ExprNode node = make(kind, c, start);
   node.children = std::move(children);
-  return node;
+  return share(std::move(node));
 }
 
-ParseResult<ExprNode> parse_paren_or_tuple(ParseCursor& c, uint32_t start) {
+[[gnu::noinline]] ExprResult parse_paren_or_tuple(ParseCursor& c, uint32_t start) {
   GroupCursor group = *c.eat_group(Delimiter::Parenthesis);
   ParseCursor& in = group.inner;
-  if (in.at_end()) return make(ExprKind::Tuple, c, start);
-  PARSE_TRY(ExprNode first, parse_expr(in, {}));
+  if (in.at_end()) return share(make(ExprKind::Tuple, c, start));
+  PARSE_TRY(NodePtr<ExprNode> first, parse_expr(in, {}));
   if (in.at_end()) {
-    ExprNode node = make(ExprKind::Paren, c, start);
-    node.children = {share(std::move(first))};
-    return node;
+    return node_of(ExprKind::Paren, c, start, {first});
   }
   PARSE_CHECK(in.expect_op(","));
-  ExprNode node;
-  node.children.push_back(share(std::move(first)));
-  PARSE_CHECK(parse_expr_list(in, node.children));
-  ExprNode tuple = make(ExprKind::Tuple, c, start);
-  tuple.children = std::move(node.children);
-  return tuple;
+  std::vector<NodePtr<ExprNode>> elems{first};
+  PARSE_CHECK(parse_expr_list(in, elems));
+  return node_of(ExprKind::Tuple, c, start, std::move(elems));
 }
 
-ParseResult<ExprNode> parse_array(ParseCursor& c, uint32_t start) {
+[[gnu::noinline]] ExprResult parse_array(ParseCursor& c, uint32_t start) {
   GroupCursor group = *c.eat_group(Delimiter::Bracket);
   ParseCursor& in = group.inner;
   std::vector<NodePtr<ExprNode>> children;
   if (!in.at_end()) {
-    PARSE_TRY(ExprNode first, parse_expr(in, {}));
-    children.push_back(share(std::move(first)));
+    PARSE_TRY(NodePtr<ExprNode> first, parse_expr(in, {}));
+    children.push_back(first);
     if (in.eat_op(";")) {
-      PARSE_TRY(ExprNode len, parse_expr(in, {}));
+      PARSE_TRY(NodePtr<ExprNode> len, parse_expr(in, {}));
       PARSE_CHECK(in.expect_end());
-      ExprNode node = make(ExprKind::Repeat, c, start);
-      children.push_back(share(std::move(len)));
-      node.children = std::move(children);
-      return node;
+      children.push_back(len);
+      return node_of(ExprKind::Repeat, c, start, std::move(children));
     }
     if (!in.at_end()) {
       PARSE_CHECK(in.expect_op(","));
       PARSE_CHECK(parse_expr_list(in, children));
     }
   }
-  ExprNode node = make(ExprKind::Array, c, start);
-  node.children = std::move(children);
-  return node;
+  return node_of(ExprKind::Array, c, start, std::move(children));
 }
 
-ParseResult<ExprNode> parse_primary(ParseCursor& c, Restrictions r) {
+[[gnu::noinline]] ExprResult parse_lit(ParseCursor& c, uint32_t start) {
+  PARSE_TRY(LiteralNode literal, LiteralNode::parse(c));
+  ExprNode node = make(ExprKind::Lit, c, start);
+  node.literal = std::move(literal);
+  return share(std::move(node));
+}
+
+// `let P = e` in a condition: `let` binds tighter than `&&` and `||`.
+[[gnu::noinline]] ExprResult parse_let(ParseCursor& c, Restrictions r, uint32_t start) {
+  c.next();
+  PARSE_TRY(NodePtr<PatNode> pat, parse_shared_pat(c));
+  PARSE_CHECK(c.expect_op("="));
+  PARSE_TRY(NodePtr<ExprNode> scrutinee, parse_binary(c, kPrecCompare, r));
+  ExprNode node = make(ExprKind::Let, c, start);
+  node.pats = {pat};
+  node.children = {scrutinee};
+  return share(std::move(node));
+}
+
+[[gnu::noinline]] ExprResult parse_primary(ParseCursor& c, Restrictions r) {
   uint32_t start = c.mark();
   const TokenTree* tree = c.peek();
   if (!tree) return c.error("expected expression");
@@ -390,20 +409,13 @@ ParseResult<ExprNode> parse_primary(ParseCursor& c, Restrictions r) {
         return parse_block_expr(c, start);
       case Delimiter::None: {
         GroupCursor group = *c.eat_group(Delimiter::None);
-        PARSE_TRY(ExprNode inner, parse_expr(group.inner, {}));
+        PARSE_TRY(NodePtr<ExprNode> inner, parse_expr(group.inner, {}));
         PARSE_CHECK(group.inner.expect_end());
-        ExprNode node = make(ExprKind::Group, c, start);
-        node.children = {share(std::move(inner))};
-        return node;
+        return node_of(ExprKind::Group, c, start, {inner});
       }
     }
   }
-  if (c.peek_literal()) {
-    PARSE_TRY(LiteralNode literal, LiteralNode::parse(c));
-    ExprNode node = make(ExprKind::Lit, c, start);
-    node.literal = std::move(literal);
-    return node;
-  }
+  if (c.peek_literal()) return parse_lit(c, start);
   if (c.peek_lifetime()) {
     // A label: `'a: loop { }`, `'a: { }`.
     PARSE_CHECK(LifetimeNode::parse(c));
@@ -430,23 +442,14 @@ ParseResult<ExprNode> parse_primary(ParseCursor& c, Restrictions r) {
       c.eat_keyword("move");
       return parse_block_expr(c, start);
     }
-    if (w == "let") {
-      c.next();
-      PARSE_TRY(PatNode pat, PatNode::parse(c));
-      PARSE_CHECK(c.expect_op("="));
-      PARSE_TRY(ExprNode scrutinee, parse_binary(c, kPrecCompare, r));
-      ExprNode node = make(ExprKind::Let, c, start);
-      node.pats = {share(std::move(pat))};
-      node.children = {share(std::move(scrutinee))};
-      return node;
-    }
+    if (w == "let") return parse_let(c, r, start);
     if (w == "return") return parse_jump(c, r, start, ExprKind::Return);
     if (w == "break") return parse_jump(c, r, start, ExprKind::Break);
     if (w == "continue") return parse_jump(c, r, start, ExprKind::Continue);
     if (w == "yield") return parse_jump(c, r, start, ExprKind::Yield);
     if (w == "_") {
       c.next();
-      return make(ExprKind::Infer, c, start);
+      return share(make(ExprKind::Infer, c, start));
     }
   }
   const Ident* id = std::get_if<Ident>(tree);
@@ -455,14 +458,12 @@ ParseResult<ExprNode> parse_primary(ParseCursor& c, Restrictions r) {
 }
 
 // `.0`, `.0.1` (one float token to the lexer), `.name`, `.method::<T>(..)`, `.await`.
-ParseResult<ExprNode> parse_dot(ParseCursor& c, ExprNode base, uint32_t start) {
+[[gnu::noinline]] ExprResult parse_dot(ParseCursor& c, NodePtr<ExprNode> base, uint32_t start) {
   c.eat_op(".");
   const TokenTree* tree = c.peek();
   if (c.peek_keyword("await")) {
     c.next();
-    ExprNode node = make(ExprKind::Await, c, start);
-    node.children = {share(std::move(base))};
-    return node;
+    return node_of(ExprKind::Await, c, start, {base});
   }
   if (const Literal* lit = tree ? std::get_if<Literal>(tree) : nullptr) {
     const std::string& text = lit->text;
@@ -472,8 +473,8 @@ ParseResult<ExprNode> parse_dot(ParseCursor& c, ExprNode base, uint32_t start) {
       c.next();
       ExprNode node = make(ExprKind::Field, c, start);
       node.member = *tree;
-      node.children = {share(std::move(base))};
-      return node;
+      node.children = {base};
+      return share(std::move(node));
     }
     if (digits_only && dot != 0 && dot + 1 < text.size() && text.find('.', dot + 1) == std::string::npos) {
       // `a.0.1`: the float `0.1` is two tuple indices.
@@ -483,11 +484,11 @@ ParseResult<ExprNode> parse_dot(ParseCursor& c, ExprNode base, uint32_t start) {
       ExprNode inner = make(ExprKind::Field, c, start);
       inner.tokens.last_override = TokenTree(first);
       inner.member = TokenTree(first);
-      inner.children = {share(std::move(base))};
+      inner.children = {base};
       ExprNode outer = make(ExprKind::Field, c, start);
       outer.member = TokenTree(second);
       outer.children = {share(std::move(inner))};
-      return outer;
+      return share(std::move(outer));
     }
     return c.error("expected identifier");
   }
@@ -504,58 +505,62 @@ ParseResult<ExprNode> parse_dot(ParseCursor& c, ExprNode base, uint32_t start) {
     if (!c.peek_group(Delimiter::Parenthesis)) return c.error("expected parentheses");
   }
   if (auto args = c.eat_group(Delimiter::Parenthesis)) {
-    std::vector<NodePtr<ExprNode>> children{share(std::move(base))};
+    std::vector<NodePtr<ExprNode>> children{base};
     PARSE_CHECK(parse_expr_list(args->inner, children));
     ExprNode node = make(ExprKind::MethodCall, c, start);
     node.member = member;
     node.children = std::move(children);
-    return node;
+    return share(std::move(node));
   }
   ExprNode node = make(ExprKind::Field, c, start);
   node.member = member;
-  node.children = {share(std::move(base))};
-  return node;
+  node.children = {base};
+  return share(std::move(node));
 }
 
-ParseResult<ExprNode> parse_postfix(ParseCursor& c, ExprNode e, uint32_t start) {
+ExprResult parse_postfix(ParseCursor& c, NodePtr<ExprNode> e, uint32_t start) {
   for (;;) {
     if (c.peek_op("?")) {
       c.eat_op("?");
-      ExprNode node = make(ExprKind::Try, c, start);
-      node.children = {share(std::move(e))};
-      e = std::move(node);
+      e = node_of(ExprKind::Try, c, start, {e});
     } else if (c.peek_op(".") && !c.peek_op("..")) {
       PARSE_TRY(e, parse_dot(c, std::move(e), start));
     } else if (c.peek_group(Delimiter::Parenthesis)) {
       GroupCursor args = *c.eat_group(Delimiter::Parenthesis);
-      std::vector<NodePtr<ExprNode>> children{share(std::move(e))};
+      std::vector<NodePtr<ExprNode>> children{e};
       PARSE_CHECK(parse_expr_list(args.inner, children));
-      e = make(ExprKind::Call, c, start);
-      e.children = std::move(children);
+      e = node_of(ExprKind::Call, c, start, std::move(children));
     } else if (c.peek_group(Delimiter::Bracket)) {
       GroupCursor index = *c.eat_group(Delimiter::Bracket);
-      PARSE_TRY(ExprNode i, parse_expr(index.inner, {}));
+      PARSE_TRY(NodePtr<ExprNode> i, parse_expr(index.inner, {}));
       PARSE_CHECK(index.inner.expect_end());
-      std::vector<NodePtr<ExprNode>> children{share(std::move(e)), share(std::move(i))};
-      e = make(ExprKind::Index, c, start);
-      e.children = std::move(children);
+      std::vector<NodePtr<ExprNode>> children{e, i};
+      e = node_of(ExprKind::Index, c, start, std::move(children));
     } else {
       return e;
     }
   }
 }
 
-ParseResult<ExprNode> parse_unary(ParseCursor& c, Restrictions r) {
+// Outer attributes written before an expression belong to it.
+[[gnu::noinline]] NodePtr<ExprNode> with_attrs(NodePtr<ExprNode> e, std::vector<AttributeNode> attrs, ParseCursor& c,
+                                               uint32_t start) {
+  if (attrs.empty()) return e;
+  ExprNode copy = *e;
+  copy.attrs = std::move(attrs);
+  copy.tokens = c.slice_since(start);
+  return share(std::move(copy));
+}
+
+ExprResult parse_unary(ParseCursor& c, Restrictions r) {
   uint32_t start = c.mark();
   PARSE_TRY(std::vector<AttributeNode> attrs, parse_outer_attributes(c));
-  ExprNode node;
   std::string op;
   if (c.peek_op("-") || c.peek_op("!") || (c.peek_op("*") && !c.peek_op("*="))) {
     op = std::string(1, std::get<Punct>(*c.next()).ch);
     PARSE_TRY(auto guard, c.nest());
-    PARSE_TRY(ExprNode operand, parse_unary(c, {r.no_struct, false}));
-    node = make(ExprKind::Unary, c, start);
-    node.children = {share(std::move(operand))};
+    PARSE_TRY(NodePtr<ExprNode> operand, parse_unary(c, {r.no_struct, false}));
+    return with_attrs(node_of(ExprKind::Unary, c, start, {operand}, op), std::move(attrs), c, start);
   } else if (c.peek_op("&")) {
     c.eat_op("&");  // `&&x` is two references, one `&` at a time
     op = "&";
@@ -566,100 +571,102 @@ ParseResult<ExprNode> parse_unary(ParseCursor& c, Restrictions r) {
       op = "&mut";
     }
     PARSE_TRY(auto guard, c.nest());
-    PARSE_TRY(ExprNode operand, parse_unary(c, {r.no_struct, false}));
-    node = make(ExprKind::Reference, c, start);
-    node.children = {share(std::move(operand))};
+    PARSE_TRY(NodePtr<ExprNode> operand, parse_unary(c, {r.no_struct, false}));
+    return with_attrs(node_of(ExprKind::Reference, c, start, {operand}, op), std::move(attrs), c, start);
   } else {
-    PARSE_TRY(ExprNode primary, parse_primary(c, r));
+    PARSE_TRY(NodePtr<ExprNode> primary, parse_primary(c, r));
     // At the start of a statement a block-like expression ends it, unless a
     // method call or `?` goes on from it.
-    if (r.statement && primary.is_block_like() && !(c.peek_op(".") && !c.peek_op("..")) && !c.peek_op("?"))
-      return primary;
-    PARSE_TRY(node, parse_postfix(c, std::move(primary), start));
+    if (r.statement && primary->is_block_like() && !(c.peek_op(".") && !c.peek_op("..")) && !c.peek_op("?"))
+      return with_attrs(std::move(primary), std::move(attrs), c, start);
+    PARSE_TRY(NodePtr<ExprNode> result, parse_postfix(c, std::move(primary), start));
+    return with_attrs(std::move(result), std::move(attrs), c, start);
   }
-  node.op = std::move(op);
-  node.attrs = std::move(attrs);
-  return node;
 }
 
-ParseResult<ExprNode> parse_binary(ParseCursor& c, int min_prec, Restrictions r) {
+[[gnu::noinline]] ExprResult parse_cast(ParseCursor& c, uint32_t start, NodePtr<ExprNode> operand) {
+  c.eat_keyword("as");
+  PARSE_TRY(TypeNode type, TypeNode::parse_no_plus(c));
+  ExprNode cast = make(ExprKind::Cast, c, start);
+  cast.children = {std::move(operand)};
+  cast.type = share(std::move(type));
+  return share(std::move(cast));
+}
+
+ExprResult parse_binary(ParseCursor& c, int min_prec, Restrictions r) {
   uint32_t start = c.mark();
-  PARSE_TRY(ExprNode lhs, parse_unary(c, r));
-  if (r.statement && lhs.is_block_like()) return lhs;
+  PARSE_TRY(NodePtr<ExprNode> lhs, parse_unary(c, r));
+  if (r.statement && lhs->is_block_like()) return lhs;
   r.statement = false;
   bool after_compare = false;
   while (auto op = peek_binary_op(c)) {
     if (op->prec < min_prec) break;
     if (op->text == "as") {
-      c.eat_keyword("as");
-      PARSE_TRY(TypeNode type, TypeNode::parse_no_plus(c));
-      ExprNode cast = make(ExprKind::Cast, c, start);
-      cast.children = {share(std::move(lhs))};
-      cast.type = share(std::move(type));
-      lhs = std::move(cast);
+      PARSE_TRY(lhs, parse_cast(c, start, lhs));
       continue;
     }
     if (is_compare(op->text) && after_compare) return c.punct_error("comparison operators cannot be chained");
     c.eat_op(op->text);
-    PARSE_TRY(ExprNode rhs, parse_binary(c, op->prec + 1, r));
-    ExprNode bin = make(ExprKind::Binary, c, start);
-    bin.op = std::string(op->text);
-    bin.children = {share(std::move(lhs)), share(std::move(rhs))};
-    lhs = std::move(bin);
+    PARSE_TRY(NodePtr<ExprNode> rhs, parse_binary(c, op->prec + 1, r));
+    lhs = node_of(ExprKind::Binary, c, start, {lhs, rhs}, std::string(op->text));
     after_compare = is_compare(op->text);
   }
   return lhs;
 }
 
 // Ranges and assignments, the two loosest levels.
-ParseResult<ExprNode> parse_expr(ParseCursor& c, Restrictions r) {
+ExprResult parse_expr(ParseCursor& c, Restrictions r) {
   PARSE_TRY(auto guard, c.nest());
   uint32_t start = c.mark();
-  ExprNode lhs;
+  NodePtr<ExprNode> lhs;
   if (auto range = peek_range_op(c)) {
     c.eat_op(*range);
     NodePtr<ExprNode> end;
     if (peek_expr_start(c, r)) {
-      PARSE_TRY(ExprNode e, parse_binary(c, kPrecOr, {r.no_struct, false}));
-      end = share(std::move(e));
+      PARSE_TRY(NodePtr<ExprNode> e, parse_binary(c, kPrecOr, {r.no_struct, false}));
+      end = e;
     }
-    lhs = make(ExprKind::Range, c, start);
-    lhs.op = std::string(*range);
-    lhs.children = {nullptr, end};
+    lhs = node_of(ExprKind::Range, c, start, {nullptr, end}, std::string(*range));
   } else {
     PARSE_TRY(lhs, parse_binary(c, kPrecOr, r));
-    if (r.statement && lhs.is_block_like()) return lhs;
+    if (r.statement && lhs->is_block_like()) return lhs;
     if (auto range = peek_range_op(c)) {
       c.eat_op(*range);
       NodePtr<ExprNode> end;
       if (peek_expr_start(c, r)) {
-        PARSE_TRY(ExprNode e, parse_binary(c, kPrecOr, {r.no_struct, false}));
-        end = share(std::move(e));
+        PARSE_TRY(NodePtr<ExprNode> e, parse_binary(c, kPrecOr, {r.no_struct, false}));
+        end = e;
       }
-      ExprNode node = make(ExprKind::Range, c, start);
-      node.op = std::string(*range);
-      node.children = {share(std::move(lhs)), end};
-      lhs = std::move(node);
+      lhs = node_of(ExprKind::Range, c, start, {lhs, end}, std::string(*range));
     }
   }
   if (auto assign = peek_assign_op(c)) {
     c.eat_op(*assign);
-    PARSE_TRY(ExprNode rhs, parse_expr(c, {r.no_struct, false}));
-    ExprNode node = make(ExprKind::Assign, c, start);
-    node.op = std::string(*assign);
-    node.children = {share(std::move(lhs)), share(std::move(rhs))};
-    return node;
+    PARSE_TRY(NodePtr<ExprNode> rhs, parse_expr(c, {r.no_struct, false}));
+    return node_of(ExprKind::Assign, c, start, {lhs, rhs}, std::string(*assign));
   }
   return lhs;
 }
 
 }  // namespace
 
-ParseResult<ExprNode> ExprNode::parse(ParseCursor& cursor) { return parse_expr(cursor, {}); }
-ParseResult<ExprNode> ExprNode::parse_no_struct(ParseCursor& cursor) { return parse_expr(cursor, {true, false}); }
+namespace {
 
-// A statement's expression: block-like forms end it.
-ParseResult<ExprNode> parse_statement_expr(ParseCursor& cursor) { return parse_expr(cursor, {false, true}); }
+// The recursive parsers hand nodes up by pointer, which keeps their stack
+// frames small; the node types are built on the heap once either way.
+ParseResult<ExprNode> unshared(ExprResult result) {
+  if (!result) return std::move(result).error();
+  return **result;
+}
+
+}  // namespace
+
+ParseResult<ExprNode> ExprNode::parse(ParseCursor& cursor) { return unshared(parse_expr(cursor, {})); }
+ParseResult<ExprNode> ExprNode::parse_no_struct(ParseCursor& cursor) {
+  return unshared(parse_expr(cursor, {true, false}));
+}
+ParseResult<NodePtr<ExprNode>> parse_shared_expr(ParseCursor& cursor) { return parse_expr(cursor, {}); }
+ParseResult<NodePtr<ExprNode>> parse_statement_expr(ParseCursor& cursor) { return parse_expr(cursor, {false, true}); }
 
 bool ExprNode::is_block_like() const {
   switch (kind) {
@@ -679,7 +686,7 @@ bool ExprNode::is_block_like() const {
 
 ParseResult<ExprNode> parse_const_argument(ParseCursor& c) {
   uint32_t start = c.mark();
-  if (c.peek_group(Delimiter::Brace)) return parse_block_expr(c, start);
+  if (c.peek_group(Delimiter::Brace)) return unshared(parse_block_expr(c, start));
   if (c.peek_op("-")) {
     c.eat_op("-");
     uint32_t lit_start = c.mark();
@@ -701,6 +708,11 @@ ParseResult<ExprNode> parse_const_argument(ParseCursor& c) {
   ExprNode node = make(ExprKind::Path, c, start);
   node.path = share(std::move(path));
   return node;
+}
+
+ParseResult<NodePtr<ExprNode>> parse_shared_const_argument(ParseCursor& c) {
+  PARSE_TRY(ExprNode value, parse_const_argument(c));
+  return share(std::move(value));
 }
 
 }  // namespace vakto

@@ -85,12 +85,16 @@ struct ExprNode : SyntaxNode {
   bool is_block_like() const;
 };
 
+// `ExprNode::parse` giving the shared node, as operands hold it.
+ParseResult<NodePtr<ExprNode>> parse_shared_expr(ParseCursor& cursor);
+
 // The expression of a statement: an `if`, `match`, loop or block there ends
 // the statement unless `.` or `?` goes on from it.
-ParseResult<ExprNode> parse_statement_expr(ParseCursor& cursor);
+ParseResult<NodePtr<ExprNode>> parse_statement_expr(ParseCursor& cursor);
 
 // A const generic argument or default: a literal, `-` and a literal, a
 // block, or a path.
 ParseResult<ExprNode> parse_const_argument(ParseCursor& cursor);
+ParseResult<NodePtr<ExprNode>> parse_shared_const_argument(ParseCursor& cursor);
 
 }  // namespace vakto

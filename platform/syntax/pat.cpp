@@ -38,7 +38,7 @@ bool peek_range_end(const ParseCursor& c) {
 }
 
 // After a literal or path bound: `..=`, `...` or `..` and an optional end.
-ParseResult<PatNode> finish_range(ParseCursor& c, uint32_t start, PatNode low) {
+[[gnu::noinline]] ParseResult<PatNode> finish_range(ParseCursor& c, uint32_t start, PatNode low) {
   std::string op = c.peek_op("..=") ? "..=" : c.peek_op("...") ? "..." : "..";
   c.eat_op(op);
   NodePtr<PatNode> high;
@@ -56,7 +56,7 @@ ParseResult<PatNode> finish_range(ParseCursor& c, uint32_t start, PatNode low) {
   return node;
 }
 
-ParseResult<PatNode> parse_ident_pat(ParseCursor& c, uint32_t start) {
+[[gnu::noinline]] ParseResult<PatNode> parse_ident_pat(ParseCursor& c, uint32_t start) {
   PatNode node;
   node.by_ref = c.eat_keyword("ref").has_value();
   node.is_mut = c.eat_keyword("mut").has_value();
@@ -76,7 +76,7 @@ ParseResult<PatNode> parse_ident_pat(ParseCursor& c, uint32_t start) {
   return node;
 }
 
-ParseResult<PatNode> parse_struct_fields(ParseCursor& c, uint32_t start, PathNode path) {
+[[gnu::noinline]] ParseResult<PatNode> parse_struct_fields(ParseCursor& c, uint32_t start, PathNode path) {
   GroupCursor body = *c.eat_group(Delimiter::Brace);
   ParseCursor& in = body.inner;
   std::vector<NodePtr<PatNode>> fields;
@@ -110,7 +110,7 @@ ParseResult<PatNode> parse_struct_fields(ParseCursor& c, uint32_t start, PathNod
   return node;
 }
 
-ParseResult<PatNode> parse_path_pat(ParseCursor& c, uint32_t start) {
+[[gnu::noinline]] ParseResult<PatNode> parse_path_pat(ParseCursor& c, uint32_t start) {
   PARSE_TRY(PathNode path, PathNode::parse_expr_style(c));
   if (c.peek_op("!") && !c.peek_op("!=")) {
     const TokenTree* args = c.peek(1);
@@ -137,61 +137,60 @@ ParseResult<PatNode> parse_path_pat(ParseCursor& c, uint32_t start) {
   return node;
 }
 
-}  // namespace
-
-ParseResult<PatNode> PatNode::parse_single(ParseCursor& c) {
-  PARSE_TRY(auto guard, c.nest());
-  uint32_t start = c.mark();
-  const TokenTree* tree = c.peek();
-  if (!tree) return c.error("expected pattern");
-  if (const Group* g = std::get_if<Group>(tree)) {
-    GroupCursor group = *c.eat_group(g->delimiter);
-    ParseCursor& in = group.inner;
-    switch (group.group.delimiter) {
-      case Delimiter::None: {
-        PARSE_TRY(PatNode inner, PatNode::parse(in));
-        PARSE_CHECK(in.expect_end());
-        PatNode node = make(PatKind::Group, c, start);
-        node.children = {share(std::move(inner))};
-        return node;
-      }
-      case Delimiter::Parenthesis: {
-        std::vector<NodePtr<PatNode>> elems;
-        if (!in.at_end()) {
-          PARSE_TRY(PatNode first, PatNode::parse(in));
-          elems.push_back(share(std::move(first)));
-          if (in.at_end()) {
-            PatNode node = make(PatKind::Paren, c, start);
-            node.children = std::move(elems);
-            return node;
-          }
-          PARSE_CHECK(in.expect_op(","));
-          PARSE_CHECK(parse_pat_list(in, elems));
-        }
-        PatNode node = make(PatKind::Tuple, c, start);
-        node.children = std::move(elems);
-        return node;
-      }
-      case Delimiter::Bracket: {
-        std::vector<NodePtr<PatNode>> elems;
-        PARSE_CHECK(parse_pat_list(in, elems));
-        PatNode node = make(PatKind::Slice, c, start);
-        node.children = std::move(elems);
-        return node;
-      }
-      case Delimiter::Brace:
-        return c.error("expected pattern");
+// The forms that nest, and those with large locals, are read apart from
+// `parse_single` so that its frame on the recursive path stays small.
+[[gnu::noinline]] ParseResult<PatNode> parse_delimited_pat(ParseCursor& c, uint32_t start, const Group* g) {
+  GroupCursor group = *c.eat_group(g->delimiter);
+  ParseCursor& in = group.inner;
+  switch (group.group.delimiter) {
+    case Delimiter::None: {
+      PARSE_TRY(PatNode inner, PatNode::parse(in));
+      PARSE_CHECK(in.expect_end());
+      PatNode node = make(PatKind::Group, c, start);
+      node.children = {share(std::move(inner))};
+      return node;
     }
+    case Delimiter::Parenthesis: {
+      std::vector<NodePtr<PatNode>> elems;
+      if (!in.at_end()) {
+        PARSE_TRY(PatNode first, PatNode::parse(in));
+        elems.push_back(share(std::move(first)));
+        if (in.at_end()) {
+          PatNode node = make(PatKind::Paren, c, start);
+          node.children = std::move(elems);
+          return node;
+        }
+        PARSE_CHECK(in.expect_op(","));
+        PARSE_CHECK(parse_pat_list(in, elems));
+      }
+      PatNode node = make(PatKind::Tuple, c, start);
+      node.children = std::move(elems);
+      return node;
+    }
+    case Delimiter::Bracket: {
+      std::vector<NodePtr<PatNode>> elems;
+      PARSE_CHECK(parse_pat_list(in, elems));
+      PatNode node = make(PatKind::Slice, c, start);
+      node.children = std::move(elems);
+      return node;
+    }
+    case Delimiter::Brace:
+      return c.error("expected pattern");
   }
-  if (c.peek_op("&")) {
-    c.eat_op("&");
-    std::string op = c.eat_keyword("mut") ? "&mut" : "&";
-    PARSE_TRY(PatNode inner, PatNode::parse_single(c));
-    PatNode node = make(PatKind::Reference, c, start);
-    node.op = op;
-    node.children = {share(std::move(inner))};
-    return node;
-  }
+  return c.error("expected pattern");
+}
+
+[[gnu::noinline]] ParseResult<PatNode> parse_reference_pat(ParseCursor& c, uint32_t start) {
+  c.eat_op("&");
+  std::string op = c.eat_keyword("mut") ? "&mut" : "&";
+  PARSE_TRY(PatNode inner, PatNode::parse_single(c));
+  PatNode node = make(PatKind::Reference, c, start);
+  node.op = op;
+  node.children = {share(std::move(inner))};
+  return node;
+}
+
+[[gnu::noinline]] ParseResult<PatNode> parse_lit_or_range_pat(ParseCursor& c, uint32_t start) {
   if (c.peek_op("..=") || c.peek_op("...")) {
     std::string op = c.peek_op("..=") ? "..=" : "...";
     c.eat_op(op);
@@ -216,6 +215,20 @@ ParseResult<PatNode> PatNode::parse_single(ParseCursor& c) {
     if (peek_range_op(c)) return finish_range(c, start, std::move(node));
     return node;
   }
+  return c.error("expected pattern");
+}
+
+}  // namespace
+
+ParseResult<PatNode> PatNode::parse_single(ParseCursor& c) {
+  PARSE_TRY(auto guard, c.nest());
+  uint32_t start = c.mark();
+  const TokenTree* tree = c.peek();
+  if (!tree) return c.error("expected pattern");
+  if (const Group* g = std::get_if<Group>(tree)) return parse_delimited_pat(c, start, g);
+  if (c.peek_op("&")) return parse_reference_pat(c, start);
+  if (c.peek_op("..") || c.peek_op("...") || c.peek_literal() || c.peek_op("-"))
+    return parse_lit_or_range_pat(c, start);
   const Ident* id = std::get_if<Ident>(tree);
   if (id && id->is("_")) {
     c.next();
@@ -264,6 +277,11 @@ ParseResult<PatNode> PatNode::parse(ParseCursor& c) {
   PatNode node = make(PatKind::Or, c, start);
   node.children = std::move(alternatives);
   return node;
+}
+
+ParseResult<NodePtr<PatNode>> parse_shared_pat(ParseCursor& c) {
+  PARSE_TRY(PatNode pat, PatNode::parse(c));
+  return share(std::move(pat));
 }
 
 }  // namespace vakto

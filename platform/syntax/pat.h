@@ -48,4 +48,7 @@ struct PatNode : SyntaxNode {
   static ParseResult<PatNode> parse_single(ParseCursor& cursor);
 };
 
+// `PatNode::parse` giving the shared node, as containing nodes hold it.
+ParseResult<NodePtr<PatNode>> parse_shared_pat(ParseCursor& cursor);
+
 }  // namespace vakto

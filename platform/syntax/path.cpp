@@ -2,6 +2,9 @@
 #include "platform/syntax/type.h"
 
 namespace vakto {
+
+ParseStatus parse_generic_arg(ParseCursor& c, GenericArgNode& arg);
+
 namespace {
 
 enum class ArgsStyle { Type, Expr, Mod };
@@ -12,12 +15,13 @@ bool peek_eq_alone(const ParseCursor& c, size_t n) {
 bool peek_colon_alone(const ParseCursor& c, size_t n) { return c.peek_op(":", n) && !c.peek_op("::", n); }
 
 // `<` args `>` after the `<` (and `::`) were seen; fills the segment.
-ParseStatus parse_angle_args(ParseCursor& c, PathSegmentNode& segment) {
+[[gnu::noinline]] ParseStatus parse_angle_args(ParseCursor& c, PathSegmentNode& segment) {
   PARSE_CHECK(c.expect_op("<"));
   segment.args_kind = PathArgsKind::Angle;
   while (!c.peek_op(">")) {
-    PARSE_TRY(GenericArgNode arg, GenericArgNode::parse(c));
-    segment.angle_args.push(std::move(arg));
+    auto arg = std::make_unique<GenericArgNode>();  // kept off the recursive frame
+    PARSE_CHECK(parse_generic_arg(c, *arg));
+    segment.angle_args.push(std::move(*arg));
     auto comma = c.eat_op(",");
     if (!comma) break;
     segment.angle_args.push_separator(comma->chars[0]);
@@ -27,10 +31,17 @@ ParseStatus parse_angle_args(ParseCursor& c, PathSegmentNode& segment) {
 }
 
 // `(A, B) -> C` of the Fn traits.
-ParseStatus parse_paren_args(ParseCursor& c, PathSegmentNode& segment) {
+[[gnu::noinline]] ParseStatus parse_paren_args(ParseCursor& c, PathSegmentNode& segment) {
   PARSE_TRY(GroupCursor group, c.enter_group(Delimiter::Parenthesis));
   segment.args_kind = PathArgsKind::Paren;
-  PARSE_TRY(segment.inputs, group.inner.parse_terminated<TypeNode>(TypeNode::parse, ','));
+  ParseCursor& in = group.inner;
+  while (!in.at_end()) {
+    PARSE_TRY(NodePtr<TypeNode> input, parse_shared_type(in));
+    segment.inputs.push(*input);
+    if (in.at_end()) break;
+    PARSE_TRY(OpToken comma, in.expect_op(","));
+    segment.inputs.push_separator(comma.chars[0]);
+  }
   if (c.eat_op("->")) {
     PARSE_TRY(TypeNode output, TypeNode::parse_no_plus(c));
     segment.output = share(std::move(output));
@@ -38,12 +49,13 @@ ParseStatus parse_paren_args(ParseCursor& c, PathSegmentNode& segment) {
   return parse_ok();
 }
 
-ParseResult<PathSegmentNode> parse_segment(ParseCursor& c, ArgsStyle style) {
+[[gnu::noinline]] ParseStatus parse_segment(ParseCursor& c, ArgsStyle style, std::vector<PathSegmentNode>& out) {
   uint32_t start = c.mark();
   const TokenTree* tree = c.peek();
   const Ident* id = tree ? std::get_if<Ident>(tree) : nullptr;
   if (!id || (style != ArgsStyle::Mod && !is_path_segment_ident(*id))) return c.error("expected identifier");
-  PathSegmentNode segment;
+  auto built = std::make_unique<PathSegmentNode>();  // kept off the recursive frame
+  PathSegmentNode& segment = *built;
   segment.ident = *id;
   c.next();
   if (style != ArgsStyle::Mod) {
@@ -58,32 +70,37 @@ ParseResult<PathSegmentNode> parse_segment(ParseCursor& c, ArgsStyle style) {
     }
   }
   segment.tokens = c.slice_since(start);
-  return segment;
+  out.push_back(std::move(segment));
+  return parse_ok();
+}
+
+// `<T as Trait>::` or `<T>::` in front of the segments.
+[[gnu::noinline]] ParseStatus parse_qualified_self(ParseCursor& c, PathNode& path) {
+  c.eat_op("<");
+  QualifiedSelf qself;
+  PARSE_TRY(qself.self_type, parse_shared_type(c));
+  if (c.eat_keyword("as")) {
+    PARSE_TRY(PathNode trait_path, PathNode::parse(c));
+    path.leading_colon = trait_path.leading_colon;
+    qself.trait_segments = trait_path.segments.size();
+    path.segments = std::move(trait_path.segments);
+  }
+  PARSE_CHECK(c.expect_op(">"));
+  PARSE_CHECK(c.expect_op("::"));
+  path.qself = std::move(qself);
+  return parse_ok();
 }
 
 ParseResult<PathNode> parse_path(ParseCursor& c, ArgsStyle style) {
   uint32_t start = c.mark();
   PathNode path;
   if (style != ArgsStyle::Mod && c.peek_op("<")) {
-    c.eat_op("<");
-    QualifiedSelf qself;
-    PARSE_TRY(TypeNode self_type, TypeNode::parse(c));
-    qself.self_type = share(std::move(self_type));
-    if (c.eat_keyword("as")) {
-      PARSE_TRY(PathNode trait_path, PathNode::parse(c));
-      path.leading_colon = trait_path.leading_colon;
-      qself.trait_segments = trait_path.segments.size();
-      path.segments = std::move(trait_path.segments);
-    }
-    PARSE_CHECK(c.expect_op(">"));
-    PARSE_CHECK(c.expect_op("::"));
-    path.qself = std::move(qself);
+    PARSE_CHECK(parse_qualified_self(c, path));
   } else if (c.eat_op("::")) {
     path.leading_colon = true;
   }
   for (;;) {
-    PARSE_TRY(PathSegmentNode segment, parse_segment(c, style));
-    path.segments.push_back(std::move(segment));
+    PARSE_CHECK(parse_segment(c, style, path.segments));
     if (!c.peek_op("::") || c.peek_op("<", 2) || !c.peek_ident(2)) break;
     c.eat_op("::");
   }
@@ -99,21 +116,24 @@ bool is_path_segment_ident(const Ident& ident) {
 }
 
 ParseResult<GenericArgNode> GenericArgNode::parse(ParseCursor& c) {
-  uint32_t start = c.mark();
   GenericArgNode arg;
+  PARSE_CHECK(parse_generic_arg(c, arg));
+  return arg;
+}
+
+ParseStatus parse_generic_arg(ParseCursor& c, GenericArgNode& arg) {
+  uint32_t start = c.mark();
   if (c.peek_lifetime()) {
     arg.kind = GenericArgKind::Lifetime;
     PARSE_TRY(arg.lifetime, LifetimeNode::parse(c));
   } else if (c.peek_literal() || c.peek_op("-") || c.peek_group(Delimiter::Brace)) {
     arg.kind = GenericArgKind::Const;
-    PARSE_TRY(ExprNode value, parse_const_argument(c));
-    arg.value = share(std::move(value));
+    PARSE_TRY(arg.value, parse_shared_const_argument(c));
   } else if (c.peek_name() && (peek_eq_alone(c, 1) || peek_colon_alone(c, 1))) {
     arg.name = std::get<Ident>(*c.next());
     if (c.eat_op("=")) {
       arg.kind = GenericArgKind::AssocType;
-      PARSE_TRY(TypeNode type, TypeNode::parse(c));
-      arg.type = share(std::move(type));
+      PARSE_TRY(arg.type, parse_shared_type(c));
     } else {
       c.eat_op(":");
       arg.kind = GenericArgKind::Constraint;
@@ -122,11 +142,10 @@ ParseResult<GenericArgNode> GenericArgNode::parse(ParseCursor& c) {
     }
   } else {
     arg.kind = GenericArgKind::Type;
-    PARSE_TRY(TypeNode type, TypeNode::parse(c));
-    arg.type = share(std::move(type));
+    PARSE_TRY(arg.type, parse_shared_type(c));
   }
   arg.tokens = c.slice_since(start);
-  return arg;
+  return parse_ok();
 }
 
 ParseResult<PathNode> PathNode::parse(ParseCursor& cursor) { return parse_path(cursor, ArgsStyle::Type); }

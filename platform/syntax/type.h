@@ -148,4 +148,7 @@ struct TypeNode : SyntaxNode {
   bool is_unit() const { return kind == TypeKind::Tuple && elems.empty(); }
 };
 
+// `TypeNode::parse` giving the shared node, as containing nodes hold it.
+ParseResult<NodePtr<TypeNode>> parse_shared_type(ParseCursor& cursor);
+
 }  // namespace vakto

@@ -1,6 +1,7 @@
 // Deeply nested input ends in a SyntaxError instead of exhausting the stack;
 // nesting that real code could reach still parses.
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <functional>
 
@@ -40,8 +41,8 @@ struct Shape {
   std::function<std::optional<std::string>(TokenStream)> parse;
 };
 
-TEST(Nesting, DeepInputFailsCleanly) {
-  const Shape shapes[] = {
+const std::vector<Shape>& shapes() {
+  static const std::vector<Shape> all = {
       {"parentheses", [](int n) { return repeat("(", n) + "x" + repeat(")", n); }, error_of<ExprNode>},
       {"unary", [](int n) { return repeat("- ", n) + "x"; }, error_of<ExprNode>},
       {"references", [](int n) { return repeat("& ", n) + "x"; }, error_of<ExprNode>},
@@ -56,7 +57,11 @@ TEST(Nesting, DeepInputFailsCleanly) {
       {"patterns", [](int n) { return repeat("(", n) + "x" + repeat(")", n); }, error_of<PatNode>},
       {"meta lists", [](int n) { return "#[" + repeat("a(", n) + repeat(")", n) + "]"; }, meta_error_of},
   };
-  for (const Shape& shape : shapes) {
+  return all;
+}
+
+TEST(Nesting, DeepInputFailsCleanly) {
+  for (const Shape& shape : shapes()) {
     for (int depth : {100, 200}) {
       LocalHost host;
       HostScope scope(host);
@@ -72,6 +77,36 @@ TEST(Nesting, DeepInputFailsCleanly) {
     }
   }
 }
+
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
+// The deepest input the parser accepts must fit the stack of a thread that
+// the host compiler may run macros on (2 MiB, a common default), with room
+// to spare. Frame sizes differ without optimisation and under sanitizers.
+TEST(Nesting, DeepestAcceptedInputFitsAThreadStack) {
+  struct Run {
+    const Shape* shape;
+    bool parsed = false;
+  };
+  for (const Shape& shape : shapes()) {
+    Run run{&shape};
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstacksize(&attr, 2 << 20);
+    pthread_t thread;
+    auto body = [](void* arg) -> void* {
+      Run& run = *static_cast<Run*>(arg);
+      LocalHost host;
+      HostScope scope(host);
+      run.parsed = !run.shape->parse(host.lex_file(run.shape->source(kMaxNesting - 8)));
+      return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attr, body, &run), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attr);
+    EXPECT_TRUE(run.parsed) << run.shape->name;
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace vakto
