@@ -1,11 +1,9 @@
+#include "src/diagnostics/diagnostic/diagnostic_derive.h"
 #include "src/lib/derive_frame.h"
 #include "src/lib/entries.h"
-#include "src/lib/not_built.h"
 
 namespace vakto::entries {
 
-TokenStream Diagnostic(const TokenStream& input) {
-  return run_derive_frame(input, [](DeriveShape&) -> TokenStream { not_built("Diagnostic"); });
-}
+TokenStream Diagnostic(const TokenStream& input) { return run_derive_frame(input, diagnostics::derive_diagnostic); }
 
 }  // namespace vakto::entries

@@ -1,11 +1,11 @@
+#include "src/diagnostics/diagnostic/diagnostic_derive.h"
 #include "src/lib/derive_frame.h"
 #include "src/lib/entries.h"
-#include "src/lib/not_built.h"
 
 namespace vakto::entries {
 
 TokenStream LintDiagnostic(const TokenStream& input) {
-  return run_derive_frame(input, [](DeriveShape&) -> TokenStream { not_built("LintDiagnostic"); });
+  return run_derive_frame(input, diagnostics::derive_lint_diagnostic);
 }
 
 }  // namespace vakto::entries

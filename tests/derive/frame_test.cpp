@@ -53,11 +53,9 @@ TEST_F(FrameTest, ParseErrorsAreTheWholeExpansion) {
   }
 }
 
-TEST_F(FrameTest, DiagnosticBodiesAreNotBuiltYet) {
+TEST_F(FrameTest, SubdiagnosticBodyIsNotBuiltYet) {
   TokenStream input = lex("struct Foo { a: u8 }");
-  for (Entry entry : {entries::Diagnostic, entries::LintDiagnostic, entries::Subdiagnostic}) {
-    EXPECT_THROW(entry(input), Panic);
-  }
+  EXPECT_THROW(entries::Subdiagnostic(input), Panic);
 }
 
 }  // namespace
