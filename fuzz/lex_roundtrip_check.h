@@ -54,24 +54,34 @@ class RecordingSpanSource final : public SpanSource {
   std::vector<SourceRange> ranges;
 };
 
-// Line and column of byte `offset`, counted the slow way.
-inline std::pair<uint32_t, uint32_t> line_column(std::string_view text, uint32_t offset) {
-  size_t start = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-  uint32_t line = 1;
-  uint32_t column = 1;
-  for (size_t i = start; i < offset; ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-      ++column;
+// Line and column of every byte offset (and of the end), counted the plain way.
+class Positions {
+ public:
+  explicit Positions(std::string_view text) {
+    size_t start = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    uint32_t line = 1;
+    uint32_t column = 1;
+    at_.assign(text.size() + 1, {1, 1});
+    for (size_t i = start; i < text.size(); ++i) {
+      at_[i] = {line, column};
+      if (text[i] == '\n') {
+        ++line;
+        column = 1;
+      } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+        ++column;  // the column counts characters, not bytes
+      }
     }
+    at_[text.size()] = {line, column};
   }
-  return {line, column};
-}
+  std::pair<uint32_t, uint32_t> operator[](size_t offset) const { return at_[offset]; }
+
+ private:
+  std::vector<std::pair<uint32_t, uint32_t>> at_;
+};
 
 // Every tree's span covers its own text, with the right line and column.
-inline std::string check_spans(std::string_view text, const TokenStream& stream, const RecordingSpanSource& spans) {
+inline std::string check_spans(std::string_view text, const Positions& positions, const TokenStream& stream,
+                               const RecordingSpanSource& spans) {
   for (const TokenTree& tree : stream) {
     const SourceRange& r = spans.ranges.at(span_of(tree).handle - 1);
     if (r.lo >= r.hi || r.hi > text.size()) return "bad range for " + describe_tree(tree);
@@ -83,7 +93,7 @@ inline std::string check_spans(std::string_view text, const TokenStream& stream,
       auto d = static_cast<int>(g->delimiter);
       if (!doc && (d > 2 || covered.front() != kOpen[d] || covered.back() != kClose[d]))
         return "group span does not cover its delimiters: " + std::string(covered);
-      std::string inner = check_spans(text, g->inner(), spans);
+      std::string inner = check_spans(text, positions, g->inner(), spans);
       if (!inner.empty()) return inner;
     } else if (const auto* id = std::get_if<Ident>(&tree)) {
       expected = id->to_string();
@@ -93,7 +103,7 @@ inline std::string check_spans(std::string_view text, const TokenStream& stream,
       expected = std::get<Literal>(tree).text;
     }
     if (!doc && !expected.empty() && covered != expected) return "span covers `" + std::string(covered) + "` for " + describe_tree(tree);
-    auto [line, column] = line_column(text, r.lo);
+    auto [line, column] = positions[r.lo];
     if (r.line != line || r.column != column) {
       return "position of " + describe_tree(tree) + " is " + std::to_string(r.line) + ":" + std::to_string(r.column) +
              ", not " + std::to_string(line) + ":" + std::to_string(column);
@@ -106,13 +116,14 @@ inline std::string check_lex_roundtrip(std::string_view text, SpacingRule rule) 
   RecordingSpanSource spans;
   LexOptions options{rule, nullptr};
   LexResult first = lex(text, spans, options);
+  Positions positions(text);
   if (first.error) {
-    auto [line, column] = line_column(text, first.error->offset);
-    if (first.error->offset > text.size() || line != first.error->line || column != first.error->column)
-      return "error position is wrong: " + first.error->message;
+    if (first.error->offset > text.size()) return "error offset past the end: " + first.error->message;
+    auto [line, column] = positions[first.error->offset];
+    if (line != first.error->line || column != first.error->column) return "error position is wrong: " + first.error->message;
     return {};
   }
-  std::string bad_span = check_spans(text, first.tokens, spans);
+  std::string bad_span = check_spans(text, positions, first.tokens, spans);
   if (!bad_span.empty()) return bad_span;
   std::string printed = print(first.tokens);
   LexResult second = lex(printed, spans, options);

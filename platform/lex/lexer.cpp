@@ -365,7 +365,7 @@ class Scanner {
       if (text_end > marker + 1 && text_end[-1] == '\r') --text_end;  // CRLF line ending
       doc_comment(start, eol, marker + 1, text_end, inner);
     }
-    lines_.passed(start, eol);
+    // Nothing follows on this line, so the line tracker need not look inside.
   }
 
   void block_comment() {

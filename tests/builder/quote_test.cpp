@@ -69,6 +69,20 @@ TEST_F(QuoteTest, SplicedHashDoesNotSpliceAgain) {
   EXPECT_EQ(dump(quote("#a b", {{"a", hash}, {"b", b}})), "P(#) I(b)");
 }
 
+TEST_F(QuoteTest, SplicesInLongTemplates) {
+  // Long texts are built in batches; a `#` may end one batch and its name
+  // start the next.
+  Ident value = ident("spliced");
+  for (int before = 4090; before <= 4100; ++before) {
+    std::string tmpl;
+    for (int i = 0; i < before; ++i) tmpl += "x ";
+    tmpl += "#a";
+    TokenStream out = quote(tmpl, {{"a", value}});
+    ASSERT_EQ(out.size(), static_cast<size_t>(before) + 1) << before;
+    EXPECT_EQ(std::get<Ident>(out[before]).text, "spliced") << before;
+  }
+}
+
 TEST_F(QuoteTest, SplicedStreamIsFlattenedAndGroupKeptWhole) {
   TokenStream items = quote("a, b");
   Group g = group(Delimiter::None, quote("c d"));

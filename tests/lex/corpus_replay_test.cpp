@@ -24,5 +24,17 @@ TEST(LexCorpus, EveryInputSurvivesPrintAndRelex) {
   EXPECT_GT(lexed, 0) << "no corpus input lexes; the replay checks nothing";
 }
 
+// Long texts are built in batches of top-level trees; nothing may be lost or
+// misplaced where one batch ends.
+TEST(LexCorpus, LongTextSurvivesPrintAndRelex) {
+  std::string text;
+  for (int i = 0; i < 3000; ++i) text += "a (b) 'c é; /// doc\n";
+  EXPECT_EQ(fuzzcheck::check_lex_roundtrip(text), "");
+  FixedSpanSource spans(Span{1});
+  LexResult result = lex(text, spans);
+  ASSERT_FALSE(result.error);
+  EXPECT_EQ(result.tokens.size(), 3000u * 8);  // a () ' c é ; # [...]
+}
+
 }  // namespace
 }  // namespace vakto

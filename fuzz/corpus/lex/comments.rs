@@ -6,3 +6,10 @@
 //! inner line
 /// outer line
 fn f() {}
+/* multi
+   line é */ a
+/** doc
+ * lines
+ */ b
+r"raw
+string" c
