@@ -619,26 +619,18 @@ ExprResult parse_expr(ParseCursor& c, Restrictions r) {
   PARSE_TRY(auto guard, c.nest());
   uint32_t start = c.mark();
   NodePtr<ExprNode> lhs;
+  if (!peek_range_op(c)) {
+    PARSE_TRY(lhs, parse_binary(c, kPrecOr, r));
+    if (r.statement && lhs->is_block_like()) return lhs;
+  }
   if (auto range = peek_range_op(c)) {
+    // `a..b`, `a..`, `..b`, `..`: both ends optional, neither a range itself.
     c.eat_op(*range);
     NodePtr<ExprNode> end;
     if (peek_expr_start(c, r)) {
-      PARSE_TRY(NodePtr<ExprNode> e, parse_binary(c, kPrecOr, {r.no_struct, false}));
-      end = e;
+      PARSE_TRY(end, parse_binary(c, kPrecOr, {r.no_struct, false}));
     }
-    lhs = node_of(ExprKind::Range, c, start, {nullptr, end}, std::string(*range));
-  } else {
-    PARSE_TRY(lhs, parse_binary(c, kPrecOr, r));
-    if (r.statement && lhs->is_block_like()) return lhs;
-    if (auto range = peek_range_op(c)) {
-      c.eat_op(*range);
-      NodePtr<ExprNode> end;
-      if (peek_expr_start(c, r)) {
-        PARSE_TRY(NodePtr<ExprNode> e, parse_binary(c, kPrecOr, {r.no_struct, false}));
-        end = e;
-      }
-      lhs = node_of(ExprKind::Range, c, start, {lhs, end}, std::string(*range));
-    }
+    lhs = node_of(ExprKind::Range, c, start, {lhs, end}, std::string(*range));
   }
   if (auto assign = peek_assign_op(c)) {
     c.eat_op(*assign);

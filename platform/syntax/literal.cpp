@@ -204,6 +204,19 @@ LiteralKind classify_quoted_char(std::string_view text) {
   return LiteralKind::Char;
 }
 
+// The next token as a Node (through `Node::from_literal`), or `message`.
+template <class Node>
+ParseResult<Node> parse_literal_of_kind(ParseCursor& cursor, const char* message) {
+  const TokenTree* tree = cursor.peek();
+  if (const Literal* literal = tree ? std::get_if<Literal>(tree) : nullptr) {
+    if (auto node = Node::from_literal(*literal)) {
+      cursor.next();
+      return std::move(*node);
+    }
+  }
+  return cursor.error(message);
+}
+
 }  // namespace
 
 std::optional<std::string> string_literal_value(std::string_view text) {
@@ -270,14 +283,7 @@ std::optional<StrLiteralNode> StrLiteralNode::from_literal(const Literal& litera
 }
 
 ParseResult<StrLiteralNode> StrLiteralNode::parse(ParseCursor& cursor) {
-  const TokenTree* tree = cursor.peek();
-  if (const Literal* literal = tree ? std::get_if<Literal>(tree) : nullptr) {
-    if (auto node = from_literal(*literal)) {
-      cursor.next();
-      return std::move(*node);
-    }
-  }
-  return cursor.error("expected string literal");
+  return parse_literal_of_kind<StrLiteralNode>(cursor, "expected string literal");
 }
 
 std::optional<IntLiteralNode> IntLiteralNode::from_text(std::string_view text, Span span) {
@@ -293,14 +299,7 @@ std::optional<IntLiteralNode> IntLiteralNode::from_text(std::string_view text, S
 }
 
 ParseResult<IntLiteralNode> IntLiteralNode::parse(ParseCursor& cursor) {
-  const TokenTree* tree = cursor.peek();
-  if (const Literal* literal = tree ? std::get_if<Literal>(tree) : nullptr) {
-    if (auto node = from_literal(*literal)) {
-      cursor.next();
-      return std::move(*node);
-    }
-  }
-  return cursor.error("expected integer literal");
+  return parse_literal_of_kind<IntLiteralNode>(cursor, "expected integer literal");
 }
 
 std::string IntLiteralNode::digits() const {
