@@ -1,11 +1,11 @@
+#include "src/diagnostics/subdiagnostic/subdiagnostic.h"
 #include "src/lib/derive_frame.h"
 #include "src/lib/entries.h"
-#include "src/lib/not_built.h"
 
 namespace vakto::entries {
 
 TokenStream Subdiagnostic(const TokenStream& input) {
-  return run_derive_frame(input, [](DeriveShape&) -> TokenStream { not_built("Subdiagnostic"); });
+  return run_derive_frame(input, diagnostics::derive_subdiagnostic);
 }
 
 }  // namespace vakto::entries

@@ -53,10 +53,5 @@ TEST_F(FrameTest, ParseErrorsAreTheWholeExpansion) {
   }
 }
 
-TEST_F(FrameTest, SubdiagnosticBodyIsNotBuiltYet) {
-  TokenStream input = lex("struct Foo { a: u8 }");
-  EXPECT_THROW(entries::Subdiagnostic(input), Panic);
-}
-
 }  // namespace
 }  // namespace vakto::testing
