@@ -114,6 +114,34 @@ void BM_ReadBack(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadBack)->Unit(benchmark::kMillisecond);
 
+// For reference: building a deep copy of the same stream, the least that
+// reading it back can cost with this token model.
+TokenStream deep_copy(const TokenStream& s) {
+  TokenStream out;
+  out.reserve(s.size());
+  for (const TokenTree& tree : s) {
+    if (const Group* g = std::get_if<Group>(&tree)) {
+      out.trees().emplace_back(std::in_place_type<Group>, g->delimiter, deep_copy(g->inner()), g->span);
+    } else {
+      out.trees().push_back(tree);
+    }
+  }
+  return out;
+}
+
+void BM_DeepCopyReference(benchmark::State& state) {
+  const Input& in = input();
+  for (auto _ : state) {
+    std::optional<TokenStream> copy = deep_copy(in.tokens);
+    benchmark::DoNotOptimize(copy);
+    state.PauseTiming();
+    copy.reset();
+    state.ResumeTiming();
+  }
+  report(state, in);
+}
+BENCHMARK(BM_DeepCopyReference)->Unit(benchmark::kMillisecond);
+
 TokenStream echo(const TokenStream& input) { return input; }
 void run_echo(const vakto_run_config* config) { serve(config, &echo); }
 
