@@ -59,7 +59,9 @@ class SourcePrinter {
       }
       pending.push(s[i]);
       const Group* g = std::get_if<Group>(&s[i]);
-      if (ends_line(s, i) || (g && g->delimiter == Delimiter::Brace && !continues_line(s, i))) {
+      // Inside a block, a top-level `,` separates fields or match arms.
+      bool separator = depth > 0 && is_punct(s[i], ',');
+      if (ends_line(s, i) || separator || (g && g->delimiter == Delimiter::Brace && !continues_line(s, i))) {
         write(pending, depth);
         pending = TokenStream();
         end_line();
