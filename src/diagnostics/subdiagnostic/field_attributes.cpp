@@ -3,6 +3,7 @@
 #include "platform/builder/quote.h"
 #include "src/diagnostics/error/attribute_errors.h"
 #include "src/diagnostics/error/derive_error.h"
+#include "src/diagnostics/subdiagnostic/call_tokens.h"
 #include "src/diagnostics/utils/attribute_tests.h"
 #include "src/diagnostics/utils/code_ident.h"
 #include "src/diagnostics/utils/code_statement.h"
@@ -107,9 +108,18 @@ DeriveResult<TokenStream> suggestion_part(SubdiagnosticArmState& state, const At
   }
   auto& [code_ident, statement] = *taken;
   state.format_prelude.append(std::move(statement));
-  TokenStream value{code_ident};
-  if (field.repeated) quote_into(value, ".clone()");
-  return quote("suggestions.push((#binding, #code));", {{"binding", field.binding}, {"code", value}});
+  const Span site = Span::call_site();
+  TokenStream part{field.binding, Punct{',', Spacing::Alone, site}, std::move(code_ident)};
+  if (field.repeated) {
+    part.push(Punct{'.', Spacing::Alone, site});
+    part.push(Ident("clone", site));
+    part.push(Group(Delimiter::Parenthesis, TokenStream{}, site));
+  }
+  CallArgs args;
+  args.add(Group(Delimiter::Parenthesis, std::move(part), site));
+  TokenStream out;
+  push_method_statement(out, Ident("suggestions", site), Ident("push", site), std::move(args));
+  return out;
 }
 
 // The list forms: every problem fails the attribute, except a part without

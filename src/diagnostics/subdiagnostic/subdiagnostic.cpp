@@ -26,8 +26,9 @@ TokenStream emit_add_to_diagnostic_impl(const SubdiagnosticDeriveContext& contex
         error_at(attribute.span(), "unsupported type attribute for subdiagnostic enum").emit();
   }
   shape_set_bind_style(shape, [](const FieldBinding&) { return BindStyle::ByMove; });
+  const Span type_span = item.span();
   const TokenStream arms = shape_arms_per_variant(
-      shape, [&](const VariantShape& variant) { return subdiagnostic_arm(context, shape, variant); });
+      shape, [&](const VariantShape& variant) { return subdiagnostic_arm(context, shape, type_span, variant); });
   return shape_emit_impl(
       shape,
       quote("gen impl vakto_errors::AddToDiagnostic for @Self {"

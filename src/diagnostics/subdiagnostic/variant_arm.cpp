@@ -2,12 +2,27 @@
 
 #include "platform/builder/quote.h"
 #include "src/diagnostics/error/derive_error.h"
+#include "src/diagnostics/subdiagnostic/call_tokens.h"
 #include "src/diagnostics/subdiagnostic/field_attributes.h"
 #include "src/diagnostics/utils/attribute_tests.h"
 
 namespace vakto::diagnostics {
 
 namespace {
+
+// `let mut suggestions = Vec::new();`
+void push_suggestions_vector(TokenStream& out) {
+  const Span site = Span::call_site();
+  out.push(Ident("let", site));
+  out.push(Ident("mut", site));
+  out.push(Ident("suggestions", site));
+  out.push(Punct{'=', Spacing::Alone, site});
+  out.push(Ident("Vec", site));
+  push_op(out, "::", site);
+  out.push(Ident("new", site));
+  out.push(Group(Delimiter::Parenthesis, TokenStream{}, site));
+  out.push(Punct{';', Spacing::Alone, site});
+}
 
 // The applicability of one suggestion kind: its own, else the
 // `#[applicability]` field's (which serves only the first kind that asks),
@@ -24,74 +39,59 @@ TokenStream kind_applicability(SubdiagnosticArmState& state, const Subdiagnostic
   return out;
 }
 
-// `let __message = f(diag, vakto_errors::fluent::SLUG.into());`
-void push_message_statement(TokenStream& out, const SubdiagnosticArmState& state, const PathNode& slug) {
-  TokenStream slug_tokens = slug.to_token_stream();
-  quote_into(out, "let __message = #f(#diag, vakto_errors::fluent::#slug.into());",
-             {{"f", state.parent.f}, {"diag", state.parent.diag}, {"slug", slug_tokens}});
-}
-
 // The statement that adds one kind to the diagnostic, or `unreachable!();`
 // after the report when the kind needs a primary span that the variant lacks.
 void push_kind_call(TokenStream& out, SubdiagnosticArmState& state, SubdiagnosticKindEntry& entry,
                     const Ident* span) {
   SubdiagnosticKind& kind = entry.kind;
-  const Ident name((span ? "span_" : "") + std::string(kind_method_fragment(kind)), Span::call_site());
+  Ident name((span ? "span_" : "") + std::string(kind_method_fragment(kind)), Span::call_site());
   const Ident& diag = state.parent.diag;
-  auto missing_span = [&](const char* message) {
-    error_at(state.type_span, message).emit();
-    quote_into(out, "unreachable!();");
-  };
+  const Ident message("__message", Span::call_site());
+  CallArgs args;
+  if (span && kind.tag != SubdiagnosticKind::MultipartSuggestion) args.add(*span);
+  args.add(message);
   switch (kind.tag) {
     case SubdiagnosticKind::Label:
-      if (!span) return missing_span("label without `#[primary_span]` field");
-      quote_into(out, "#diag.#name(#span, __message);", {{"diag", diag}, {"name", name}, {"span", *span}});
-      return;
+      if (!span) {
+        error_at(state.type_span, "label without `#[primary_span]` field").emit();
+        return push_unreachable_statement(out);
+      }
+      break;
     case SubdiagnosticKind::Note:
     case SubdiagnosticKind::Help:
     case SubdiagnosticKind::Warning:
-      if (span) {
-        quote_into(out, "#diag.#name(#span, __message);", {{"diag", diag}, {"name", name}, {"span", *span}});
-      } else {
-        quote_into(out, "#diag.#name(__message);", {{"diag", diag}, {"name", name}});
-      }
-      return;
+      break;
     case SubdiagnosticKind::Suggestion: {
       state.format_prelude.append(std::move(kind.code_statement));
       const TokenStream applicability = kind_applicability(state, kind);
-      const TokenStream style = style_tokens(kind.style);
-      if (!span) return missing_span("suggestion without `#[primary_span]` field");
-      quote_into(out, "#diag.#name(#span, __message, #code, #applicability, #style);",
-                 {{"diag", diag},
-                  {"name", name},
-                  {"span", *span},
-                  {"code", kind.code_ident},
-                  {"applicability", applicability},
-                  {"style", style}});
-      return;
+      if (!span) {
+        error_at(state.type_span, "suggestion without `#[primary_span]` field").emit();
+        return push_unreachable_statement(out);
+      }
+      args.add(kind.code_ident).add(applicability).add(style_tokens(kind.style));
+      break;
     }
     case SubdiagnosticKind::MultipartSuggestion: {
       const TokenStream applicability = kind_applicability(state, kind);
-      const TokenStream style = style_tokens(kind.style);
       if (!state.saw_suggestion_part)
         error_at(state.type_span, "multipart suggestion without any `#[suggestion_part(...)]` fields").emit();
-      quote_into(out, "#diag.#name(__message, suggestions, #applicability, #style);",
-                 {{"diag", diag}, {"name", name}, {"applicability", applicability}, {"style", style}});
-      return;
+      args.add(Ident("suggestions", Span::call_site())).add(applicability).add(style_tokens(kind.style));
+      break;
     }
   }
+  push_method_statement(out, diag, std::move(name), std::move(args));
 }
 
 }  // namespace
 
-TokenStream subdiagnostic_arm(const SubdiagnosticDeriveContext& context, const DeriveShape& shape,
+TokenStream subdiagnostic_arm(const SubdiagnosticDeriveContext& context, const DeriveShape& shape, Span type_span,
                               const VariantShape& variant) {
   const ItemNode& item = shape_input_item(shape);
   SubdiagnosticArmState state{
       .parent = context,
       .variant = variant,
       .kind_attributes = variant.variant ? variant.variant->attrs : item.attrs,
-      .type_span = item.span(),
+      .type_span = type_span,
       .format_prelude = {},
       .field_map = collect_field_bindings(variant),
       .primary_span_slot = {},
@@ -143,9 +143,14 @@ TokenStream emit_plain_field_arg(const SubdiagnosticArmState& state, const Field
     diagnostic.emit();
     return {};
   }
-  const Ident name(field.ident->text, field.ident->span);
-  return quote("#diag.set_arg(stringify!(#name), #binding);",
-               {{"diag", state.parent.diag}, {"name", name}, {"binding", binding.ident}});
+  const Span site = Span::call_site();
+  TokenStream stringify{Ident("stringify", site), Punct{'!', Spacing::Alone, site},
+                        Group(Delimiter::Parenthesis, TokenStream{Ident(field.ident->text, field.ident->span)}, site)};
+  CallArgs args;
+  args.add(stringify).add(binding.ident);
+  TokenStream out;
+  push_method_statement(out, state.parent.diag, Ident("set_arg", site), std::move(args));
+  return out;
 }
 
 DeriveResult<TokenStream> subdiagnostic_arm_body(SubdiagnosticArmState& state) {
@@ -164,7 +169,7 @@ DeriveResult<TokenStream> subdiagnostic_arm_body(SubdiagnosticArmState& state) {
   const Ident* span = state.primary_span_slot.peek_value();
   TokenStream calls;
   for (SubdiagnosticKindEntry& entry : kinds) {
-    push_message_statement(calls, state, entry.slug);
+    push_message_statement(calls, state.parent.f, state.parent.diag, entry.slug.to_token_stream());
     push_kind_call(calls, state, entry, span);
   }
 
@@ -173,7 +178,7 @@ DeriveResult<TokenStream> subdiagnostic_arm_body(SubdiagnosticArmState& state) {
     if (has_no_attributes(binding_field_node(binding))) plain.append(emit_plain_field_arg(state, binding));
 
   TokenStream body;
-  if (summary.any_multipart) quote_into(body, "let mut suggestions = Vec::new();");
+  if (summary.any_multipart) push_suggestions_vector(body);
   body.append(std::move(state.format_prelude));
   body.append(std::move(attributed));
   body.append(std::move(plain));

@@ -9,7 +9,8 @@
 namespace vakto::diagnostics {
 
 // The arm body of `variant`; a failed arm is its error tokens.
-TokenStream subdiagnostic_arm(const SubdiagnosticDeriveContext& context, const DeriveShape& shape,
+// `type_span` is the span of the whole annotated item.
+TokenStream subdiagnostic_arm(const SubdiagnosticDeriveContext& context, const DeriveShape& shape, Span type_span,
                               const VariantShape& variant);
 
 DeriveResult<TokenStream> subdiagnostic_arm_body(SubdiagnosticArmState& state);
