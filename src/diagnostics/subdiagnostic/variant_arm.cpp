@@ -136,12 +136,10 @@ KindSummary summarize_kinds(const std::vector<SubdiagnosticKindEntry>& kinds) {
 TokenStream emit_plain_field_arg(const SubdiagnosticArmState& state, const FieldBinding& binding) {
   const FieldNode& field = binding_field_node(binding);
   if (!field.ident) {
-    // A message argument is known by its field's name, which a tuple field
-    // does not have.
-    HostDiagnostic diagnostic = error_at(field.span(), "a field without a name cannot be a message argument");
-    diagnostic.help("mark the field `#[skip_arg]` or give it a field attribute");
-    diagnostic.emit();
-    return {};
+    // A message names its arguments, so a positional field cannot be one.
+    return error_tokens(report_and_fail(
+        error_at(field.span(), "a field without a name cannot be a message argument"),
+        {"name the field, or give it an attribute such as `#[skip_arg]`"}));
   }
   const Span site = Span::call_site();
   TokenStream stringify{Ident("stringify", site), Punct{'!', Spacing::Alone, site},
