@@ -41,10 +41,6 @@ void quote_at(TokenStream& out, Span span, std::string_view tmpl, std::initializ
   if (lex_append(tmpl, spans, options, out.trees())) panic("invalid token stream");
 }
 
-bool is_raw_name_allowed(std::string_view name) {
-  return name != "_" && name != "crate" && name != "self" && name != "super" && name != "Self";
-}
-
 }  // namespace
 
 TokenStream quote(std::string_view tmpl, std::initializer_list<QuoteArg> args) {
@@ -64,7 +60,7 @@ void quote_into(TokenStream& out, std::string_view tmpl, std::initializer_list<Q
 Ident ident(std::string_view text, Span span) {
   bool raw = text.starts_with("r#");
   std::string_view name = raw ? text.substr(2) : text;
-  if (!is_identifier(name) || (raw && !is_raw_name_allowed(name))) {
+  if (!is_identifier(name) || (raw && is_reserved_raw_name(name))) {
     panic("`" + std::string(text) + "` is not a valid identifier");
   }
   return Ident(std::string(name), span, raw);

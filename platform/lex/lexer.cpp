@@ -48,10 +48,6 @@ size_t operator_length(const char* p, const char* end) {
 
 char closer_of(char open) { return open == '(' ? ')' : open == '[' ? ']' : '}'; }
 
-bool is_reserved_raw(std::string_view name) {
-  return name == "_" || name == "crate" || name == "self" || name == "super" || name == "Self";
-}
-
 // Records built into trees at once when the scanner is back at the top level
 // and this many are waiting; keeps the records in cache.
 constexpr size_t kBuildBatch = 4096;
@@ -276,7 +272,7 @@ class Scanner {
     const char* name = p_ + 2;
     const char* end = skip_word(name);
     std::string_view text(name, static_cast<size_t>(end - name));
-    if (is_reserved_raw(text)) return fail(p_, "`" + std::string(text) + "` cannot be a raw identifier");
+    if (is_reserved_raw_name(text)) return fail(p_, "`" + std::string(text) + "` cannot be a raw identifier");
     record(Kind::RawIdent, p_, end);
     finish_tree();
     p_ = end;

@@ -74,6 +74,11 @@ struct LexOptions {
   Splicer* splicer = nullptr;
 };
 
+// Words that cannot be raw identifiers (`r#self` does not lex).
+inline bool is_reserved_raw_name(std::string_view name) {
+  return name == "_" || name == "crate" || name == "self" || name == "super" || name == "Self";
+}
+
 // Groups nest at most this deep; deeper input is a lex error, so that code
 // walking a stream recursively stays well inside the stack.
 inline constexpr uint32_t kMaxGroupDepth = 512;
