@@ -50,12 +50,14 @@ class Writer {
 // Writes tokens with the fixed spacing: one space between trees, none after a
 // joint punct, none inside parentheses and brackets, one inside braces.
 //
-// The text lexes back to the same tokens, with two limits that no spacing can
+// The text lexes back to the same tokens, with limits that no spacing can
 // lift: a joint punct followed by anything but a punct relexes as alone (its
-// jointness has nothing to join with in text), and a lone `'` that is not part
-// of a lifetime does not lex at all. A joint `/` before `/` or `*` gets a space
-// anyway, because the two would start a comment; that `/` then relexes as
-// alone, and every token survives.
+// jointness has nothing to join with in text), and a `'` that is not followed
+// by an identifier does not lex at all. Where the fixed spacing would change
+// the tokens, the spacing gives way: a joint `/` before `/` or `*` gets a
+// space, because the two would start a comment (that `/` then relexes as
+// alone), and a `'` is never followed by a space, so that an alone `'` before
+// an identifier still prints, and relexes, as a lifetime.
 class Printer {
  public:
   explicit Printer(std::string& out) : out_(out) {}
@@ -97,7 +99,7 @@ class Printer {
     begin_token(punct.ch);
     out_.put(punct.ch);
     bool joint = punct.spacing == Spacing::Joint;
-    space_owed_ = !joint;
+    space_owed_ = !joint && punct.ch != '\'';
     after_joint_slash_ = joint && punct.ch == '/';
   }
 

@@ -53,6 +53,8 @@ TEST_F(PrinterTest, FixedSpacingOfBuiltTokens) {
       {{joint('/'), alone('/'), joint('/'), alone('*')}, "/ / / *"},
       {{joint('/'), alone('=')}, "/="},
       {{joint('*'), alone('/')}, "*/"},
+      // An apostrophe only lexes as part of a lifetime, so it keeps its identifier.
+      {{alone('\''), id("a"), alone('>')}, "'a >"},
   };
   for (const Case& c : cases) EXPECT_EQ(print(c.tokens), c.text);
 }
