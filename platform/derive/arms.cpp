@@ -90,4 +90,12 @@ TokenStream variant_construct(const VariantShape& variant,
   return out;
 }
 
+TokenStream shape_arms_rebuilding(const DeriveShape& shape,
+                                  const std::function<TokenStream(const FieldBinding&)>& value_of) {
+  return shape_arms_per_variant(shape, [&](const VariantShape& variant) {
+    return variant_construct(variant,
+                             [&](const FieldNode&, size_t position) { return value_of(variant.bindings[position]); });
+  });
+}
+
 }  // namespace vakto

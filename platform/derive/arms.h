@@ -25,4 +25,9 @@ TokenStream shape_arms_per_variant(const DeriveShape& shape,
 TokenStream variant_construct(const VariantShape& variant,
                               const std::function<TokenStream(const FieldNode&, size_t)>& value_of);
 
+// For each variant: `<pattern> => { <constructor> }`, the constructor giving
+// each field `value_of(binding)`, so the arm rebuilds the value it matched.
+TokenStream shape_arms_rebuilding(const DeriveShape& shape,
+                                  const std::function<TokenStream(const FieldBinding&)>& value_of);
+
 }  // namespace vakto

@@ -27,4 +27,12 @@ Group call_site_args(std::initializer_list<TokenTree> items, bool trailing_comma
   return Group(Delimiter::Parenthesis, std::move(inner), Span::call_site());
 }
 
+TokenStream try_global_call(std::initializer_list<std::string_view> path, std::initializer_list<TokenTree> args) {
+  TokenStream call;
+  push_global_path(call, path);
+  call.push(call_site_args(args, false));
+  call.push(call_site_punct('?'));
+  return call;
+}
+
 }  // namespace vakto

@@ -20,4 +20,8 @@ void push_global_path(TokenStream& out, std::initializer_list<std::string_view> 
 // with a comma after the last one when `trailing_comma` is set.
 Group call_site_args(std::initializer_list<TokenTree> items, bool trailing_comma);
 
+// `::first::...::last(<args>)?`, at the call site: a call through a global
+// path whose error returns early.
+TokenStream try_global_call(std::initializer_list<std::string_view> path, std::initializer_list<TokenTree> args);
+
 }  // namespace vakto

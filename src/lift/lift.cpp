@@ -43,11 +43,7 @@ TokenStream derive_lift(DeriveShape& shape) {
   shape_set_bound_mode(shape, BoundMode::TypeParams);
   shape_set_bind_style(shape, [](const FieldBinding&) { return BindStyle::ByMove; });
   TokenStream lifted = lifted_type(shape);
-  TokenStream arms = shape_arms_per_variant(shape, [](const VariantShape& variant) {
-    return variant_construct(variant, [&](const FieldNode&, size_t position) {
-      return lift_field_expr(variant.bindings[position]);
-    });
-  });
+  TokenStream arms = shape_arms_rebuilding(shape, lift_field_expr);
   shape_add_extra_generic(shape, generic_param_from("'__lifted"));
   return shape_emit_bound_impl(
       shape, quote("::vakto_middle::ty::Lift<'__lifted>"),

@@ -9,22 +9,15 @@
 namespace vakto {
 
 TokenStream fold_field_expr(const FieldBinding& binding) {
-  TokenStream expr;
-  push_global_path(expr, {"vakto_middle", "ty", "fold", "TypeFoldable", "try_fold_with"});
-  expr.push(call_site_args({binding.ident, call_site_ident("__folder")}, false));
-  expr.push(call_site_punct('?'));
-  return expr;
+  return try_global_call({"vakto_middle", "ty", "fold", "TypeFoldable", "try_fold_with"},
+                         {binding.ident, call_site_ident("__folder")});
 }
 
 TokenStream derive_type_foldable(DeriveShape& shape) {
   add_tcx_lifetime_unless_declared(shape);
   shape_set_bound_mode(shape, BoundMode::TypeParams);
   shape_set_bind_style(shape, [](const FieldBinding&) { return BindStyle::ByMove; });
-  TokenStream arms = shape_arms_per_variant(shape, [](const VariantShape& variant) {
-    return variant_construct(variant, [&](const FieldNode&, size_t position) {
-      return fold_field_expr(variant.bindings[position]);
-    });
-  });
+  TokenStream arms = shape_arms_rebuilding(shape, fold_field_expr);
   return shape_emit_bound_impl(
       shape, quote("::vakto_middle::ty::fold::TypeFoldable<'tcx>"),
       quote("fn try_fold_with<__F: ::vakto_middle::ty::fold::FallibleTypeFolder<'tcx>>"

@@ -9,10 +9,8 @@
 namespace vakto {
 
 TokenStream visit_field_stmt(const FieldBinding& binding) {
-  TokenStream stmt;
-  push_global_path(stmt, {"vakto_middle", "ty", "visit", "TypeVisitable", "visit_with"});
-  stmt.push(call_site_args({binding.ident, call_site_ident("__visitor")}, false));
-  stmt.push(call_site_punct('?'));
+  TokenStream stmt = try_global_call({"vakto_middle", "ty", "visit", "TypeVisitable", "visit_with"},
+                                     {binding.ident, call_site_ident("__visitor")});
   stmt.push(call_site_punct(';'));
   return stmt;
 }
