@@ -4,18 +4,22 @@
 
 namespace vakto::diagnostics {
 
+void push_unreachable_statement(TokenStream& out) {
+  const Span site = Span::call_site();
+  out.push(Ident("unreachable", site));
+  out.push(Punct{'!', Spacing::Alone, site});
+  out.push(Group(Delimiter::Parenthesis, TokenStream{}, site));
+  out.push(Punct{';', Spacing::Alone, site});
+}
+
 void error_tokens_into(TokenStream& out, const DeriveError& error) {
   if (const SyntaxError* syntax = error.syntax_error()) {
     syntax->to_compile_error_into(out);
     return;
   }
-  const Span site = Span::call_site();
   TokenStream inner;
-  inner.push(Ident("unreachable", site));
-  inner.push(Punct{'!', Spacing::Alone, site});
-  inner.push(Group(Delimiter::Parenthesis, TokenStream{}, site));
-  inner.push(Punct{';', Spacing::Alone, site});
-  out.push(Group(Delimiter::Brace, std::move(inner), site));
+  push_unreachable_statement(inner);
+  out.push(Group(Delimiter::Brace, std::move(inner), Span::call_site()));
 }
 
 TokenStream error_tokens(const DeriveError& error) {

@@ -42,6 +42,9 @@ inline DeriveError error_from_syntax(SyntaxError error) { return DeriveError::sy
 // SyntaxError, or exactly `{ unreachable!(); }` for a reported problem.
 TokenStream error_tokens(const DeriveError& error);
 void error_tokens_into(TokenStream& out, const DeriveError& error);
+// `unreachable!();` at the call site: the statement inside those braces, also
+// written alone where one call of a piece fails but the piece goes on.
+void push_unreachable_statement(TokenStream& out);
 
 // What `report_and_fail` adds before it emits: nothing, or one Help child
 // without a span.

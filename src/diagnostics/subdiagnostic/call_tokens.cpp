@@ -52,12 +52,4 @@ void push_message_statement(TokenStream& out, const Ident& f, const Ident& diag,
   out.push(Punct{';', Spacing::Alone, site});
 }
 
-void push_unreachable_statement(TokenStream& out) {
-  const Span site = Span::call_site();
-  out.push(Ident("unreachable", site));
-  out.push(Punct{'!', Spacing::Alone, site});
-  out.push(Group(Delimiter::Parenthesis, TokenStream{}, site));
-  out.push(Punct{';', Spacing::Alone, site});
-}
-
 }  // namespace vakto::diagnostics

@@ -24,7 +24,5 @@ class CallArgs {
 void push_method_statement(TokenStream& out, const Ident& receiver, Ident method, CallArgs args);
 // `let __message = F(DIAG, vakto_errors::fluent::SLUG.into());`
 void push_message_statement(TokenStream& out, const Ident& f, const Ident& diag, const TokenStream& slug);
-// `unreachable!();`
-void push_unreachable_statement(TokenStream& out);
 
 }  // namespace vakto::diagnostics
