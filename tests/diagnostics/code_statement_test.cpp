@@ -52,6 +52,11 @@ TEST(FormatCall, OneArgumentPerDistinctPlaceholderInByteOrder) {
        "invalid format string: `{}` must name a field of this type @ `\"{} {0} {:?} {a b} {ty}\"`\n"
        "invalid format string: `{0}` must name a field of this type @ `\"{} {0} {:?} {a b} {ty}\"`\n"
        "invalid format string: `{a b}` must name a field of this type @ `\"{} {0} {:?} {a b} {ty}\"`"},
+      // A raw name must still lex as a raw identifier.
+      {R"("{r#self} {r#_} {r#}")", R"(format ! ("{r#self} {r#_} {r#}"))",
+       "invalid format string: `{r#}` must name a field of this type @ `\"{r#self} {r#_} {r#}\"`\n"
+       "invalid format string: `{r#_}` must name a field of this type @ `\"{r#self} {r#_} {r#}\"`\n"
+       "invalid format string: `{r#self}` must name a field of this type @ `\"{r#self} {r#_} {r#}\"`"},
       // The text is kept exactly, escapes and all.
       {R"("\"{ty}\"\n")", R"(format ! ("\"{ty}\"\n" , ty = __binding_1))", ""},
       {R"(r#"é{ty}"#)", R"(format ! ("é{ty}" , ty = __binding_1))", ""},

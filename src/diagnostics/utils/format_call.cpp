@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/builder/quote.h"
+#include "platform/lex/lexer.h"
 #include "platform/unicode/xid.h"
 #include "src/diagnostics/error/derive_error.h"
 
@@ -11,9 +12,13 @@ namespace vakto::diagnostics {
 namespace {
 
 // A name that can stand as a named argument of `format!` and as a field's
-// name: an identifier other than `_`, raw or not.
+// name: an identifier other than `_`, or a raw identifier that lexes as one
+// (`r#self` does not).
 bool is_field_name(std::string_view name) {
-  if (name.starts_with("r#")) name.remove_prefix(2);
+  if (name.starts_with("r#")) {
+    name.remove_prefix(2);
+    return is_identifier(name) && !is_reserved_raw_name(name);
+  }
   return name != "_" && is_identifier(name);
 }
 
