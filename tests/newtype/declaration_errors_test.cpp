@@ -44,6 +44,9 @@ const ErrorCase kCases[] = {
     {"struct Slot { const self = 0; }", "expected identifier", "1:21"},
     {"struct Slot { const A: u32 = 0; }", "expected `=`", "1:22"},
     {"struct Slot { const A }", "expected `=`", "1:13"},
+    // `==` and `=>` are tokens of their own, not an `=` with more after it.
+    {"struct Slot { const A == 0; }", "expected `=`", "1:23"},
+    {"struct Slot { const A => 0; }", "expected `=`", "1:23"},
     {"struct Slot { const A = }", "unexpected end of input, expected expression", "1:13"},
     {"struct Slot { const A = ; }", "expected expression", "1:25"},
     {"struct Slot { const A = 0 }", "expected `;`", "1:13"},

@@ -111,6 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Symbol `_a` must precede `a` @ 1:26", "location of previous symbol `a` @ 1:23",
                    "Symbol `A` must precede `_a` @ 1:30", "location of previous symbol `_a` @ 1:26",
                    "Symbol `Z0` must precede `Z9` @ 1:37", "location of previous symbol `Z9` @ 1:33"}},
+        // Bytes compare unsigned: every byte of a non-ASCII name sorts after ASCII.
+        ErrorCase{"Keywords {} Symbols { z, \u00e9, \u00e9a, a }",
+                  {"Symbol `a` must precede `\u00e9a` @ 1:33", "location of previous symbol `\u00e9a` @ 1:29"}},
         ErrorCase{"Keywords {} Symbols { ab, a }",
                   {"Symbol `a` must precede `ab` @ 1:27", "location of previous symbol `ab` @ 1:23"}},
         // Keyword names are not ordered.
