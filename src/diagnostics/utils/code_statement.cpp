@@ -1,5 +1,8 @@
 #include "src/diagnostics/utils/code_statement.h"
 
+#include <initializer_list>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/builder/quote.h"
@@ -44,16 +47,31 @@ std::vector<StrLiteralNode> collect_code_strings(const MetaNode& item, bool list
   return strings;
 }
 
+// `a::b::c()`, at the call site.
+void push_path_call(TokenStream& out, std::initializer_list<std::string_view> path) {
+  const Span site = Span::call_site();
+  bool first = true;
+  for (std::string_view segment : path) {
+    if (!first) push_op(out, "::", site);
+    first = false;
+    out.push(Ident(std::string(segment), site));
+  }
+  out.push(Group(Delimiter::Parenthesis, TokenStream{}, site));
+}
+
+// `let CODE =`; the caller writes the value and the `;`.
+TokenStream let_code(const Ident& code_ident) {
+  const Span site = Span::call_site();
+  return TokenStream{Ident("let", site), code_ident, Punct{'=', Spacing::Alone, site}};
+}
+
 }  // namespace
 
 TokenStream build_code_statement(const Ident& code_ident, const MetaNode& code_item, const FieldBindingMap& fields,
                                  bool list_allowed) {
   const std::vector<StrLiteralNode> strings = collect_code_strings(code_item, list_allowed);
   const Span site = Span::call_site();
-  TokenStream out;
-  out.push(Ident("let", site));
-  out.push(code_ident);
-  out.push(Punct{'=', Spacing::Alone, site});
+  TokenStream out = let_code(code_ident);
   if (list_allowed) {
     TokenStream formats;
     for (size_t i = 0; i < strings.size(); ++i) {
@@ -67,12 +85,16 @@ TokenStream build_code_statement(const Ident& code_ident, const MetaNode& code_i
   } else if (strings.size() == 1) {
     out.append(build_format_call(fields, strings[0].value, strings[0].span()));
   } else {
-    out.push(Ident("String", site));
-    push_op(out, "::", site);
-    out.push(Ident("new", site));
-    out.push(Group(Delimiter::Parenthesis, TokenStream{}, site));
+    push_path_call(out, {"String", "new"});
   }
   out.push(Punct{';', Spacing::Alone, site});
+  return out;
+}
+
+TokenStream build_empty_code_statement(const Ident& code_ident) {
+  TokenStream out = let_code(code_ident);
+  push_path_call(out, {"std", "iter", "empty"});
+  out.push(Punct{';', Spacing::Alone, Span::call_site()});
   return out;
 }
 

@@ -15,4 +15,7 @@ namespace vakto::diagnostics {
 TokenStream build_code_statement(const Ident& code_ident, const MetaNode& code_item, const FieldBindingMap& fields,
                                  bool list_allowed);
 
+// `let CODE = std::iter::empty();`, for a suggestion that gives no code item.
+TokenStream build_empty_code_statement(const Ident& code_ident);
+
 }  // namespace vakto::diagnostics

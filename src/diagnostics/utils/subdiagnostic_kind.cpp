@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "platform/builder/quote.h"
 #include "src/diagnostics/error/attribute_errors.h"
 #include "src/diagnostics/utils/attribute_tests.h"
 #include "src/diagnostics/utils/code_ident.h"
@@ -47,23 +46,6 @@ void report_style_suffix(const AttributeNode& attribute, const MetaNode& content
   help += "\")]` instead";
   diagnostic.help(std::move(help));
   diagnostic.emit();
-}
-
-// `let CODE = std::iter::empty();` for a suggestion that gave no code.
-TokenStream empty_code_statement(const Ident& code_ident) {
-  const Span site = Span::call_site();
-  TokenStream out;
-  out.push(Ident("let", site));
-  out.push(code_ident);
-  out.push(Punct{'=', Spacing::Alone, site});
-  out.push(Ident("std", site));
-  push_op(out, "::", site);
-  out.push(Ident("iter", site));
-  push_op(out, "::", site);
-  out.push(Ident("empty", site));
-  out.push(Group(Delimiter::Parenthesis, TokenStream{}, site));
-  out.push(Punct{';', Spacing::Alone, site});
-  return out;
 }
 
 bool is_bare_path(const NestedMetaNode& item) { return item.is_meta() && item.meta->kind == MetaKind::Path; }
@@ -137,7 +119,7 @@ DeriveStatus read_kind_items(const AttributeNode& attribute, const MetaNode& con
       kind.code_statement = std::move(*statement);
     } else {
       error_at(attribute.span(), std::string(kMissingCode)).emit();
-      kind.code_statement = empty_code_statement(kind.code_ident);
+      kind.code_statement = build_empty_code_statement(kind.code_ident);
     }
   }
   return derive_ok();
