@@ -76,7 +76,8 @@ std::string render(const Snippet& snippet) {
   std::string_view text = source.substr(line_start, text_end - line_start);
 
   size_t before = std::min(start, text_end) - line_start;
-  size_t marked_end = std::clamp(end, start, text_end);
+  // `start` may lie past the text: on the "\n" of a "\r\n" line break.
+  size_t marked_end = std::max(start, std::min(end, text_end));
   size_t carets = marked_end > start ? width_of(source.substr(start, marked_end - start)) : 0;
   carets = std::max<size_t>(carets, 1);
 

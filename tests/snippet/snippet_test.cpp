@@ -45,6 +45,13 @@ const RenderCase kCases[] = {
      "1 | key =\n"
      "  |      ^\n"
      "  |"},
+    {"a range that starts on the line feed of a CRLF line break", {"t", "ab\r\ncd", 1, "a.ftl", 3, 4},
+     "error: t\n"
+     " --> a.ftl:1:4\n"
+     "  |\n"
+     "1 | ab\n"
+     "  |   ^\n"
+     "  |"},
     {"wide characters take two columns; the column counts characters",
      {"t", "\xE6\x97\xA5\xE6\x9C\xAC = x\xE6\x9C\xAC", 1, "a.ftl", 9, 13},
      "error: t\n"
