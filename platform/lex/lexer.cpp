@@ -201,7 +201,10 @@ class Scanner {
   }
 
   void build_waiting() {
-    out_.reserve(out_.size() + top_level_);
+    // Grow geometrically: templates are often appended one after another to
+    // a stream that keeps growing, and an exact reserve would copy it each time.
+    size_t needed = out_.size() + top_level_;
+    if (needed > out_.capacity()) out_.reserve(std::max(needed, 2 * out_.capacity()));
     builder_.build(records_, top_level_, out_);
     records_.clear();
     top_level_ = 0;
