@@ -6,6 +6,7 @@
 
 #include "platform/host/local_host.h"
 #include "src/query/expand.h"
+#include "src/query/parse.h"
 
 namespace vakto {
 namespace {
@@ -51,6 +52,21 @@ void BM_ExpandQueries(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ExpandQueries)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+// The parse alone (records built and dropped), to tell its share of the
+// expansion from that of writing the output.
+void BM_ParseQueries(benchmark::State& state) {
+  LocalHost host;
+  HostScope scope(host);
+  TokenStream input = host.lex_file(query_source(static_cast<int>(state.range(0))));
+  for (auto _ : state) {
+    ParseCursor cursor(input);
+    ParseResult<query::QueryList> queries = query::parse_query_list(cursor);
+    benchmark::DoNotOptimize(queries);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ParseQueries)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vakto
