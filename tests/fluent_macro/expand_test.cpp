@@ -2,7 +2,9 @@
 // looked for, how unreadable ones are reported, the name and duplicate
 // checks, and where the output tokens stand.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <fcntl.h>
 
@@ -134,12 +136,24 @@ TEST_F(FluentMessages, ReportsFilesThatCannotBeReadAndGoesOn) {
   write("src/bad.ftl", "demo_x = \xC3\x28\n");
   write("src/good.ftl", "demo_ok = fine\n");
   ASSERT_EQ(mkfifo((dir_ / "src" / "pipe.ftl").c_str(), 0600), 0);
-  EXPECT_EQ(expand(R"(demo => "missing.ftl", demo => "dir", demo => "pipe.ftl", demo => "bad.ftl", demo => "good.ftl")"),
+  // A socket cannot be opened at all, yet it is refused as the pipe is.
+  int socket_fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(socket_fd, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::string socket_path = (dir_ / "src" / "socket.ftl").string();
+  ASSERT_LT(socket_path.size(), sizeof address.sun_path);
+  socket_path.copy(address.sun_path, socket_path.size());
+  ASSERT_EQ(bind(socket_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  EXPECT_EQ(expand(R"(demo => "missing.ftl", demo => "dir", demo => "pipe.ftl", demo => "socket.ftl", )"
+                   R"(demo => "bad.ftl", demo => "good.ftl")"),
             (std::vector<std::string>{
                 R"(could not open Fluent resource @`"missing.ftl"`)", "note: No such file or directory",
                 R"(could not read Fluent resource @`"dir"`)", "note: Is a directory",
                 R"(could not read Fluent resource @`"pipe.ftl"`)", "note: not a regular file",
+                R"(could not read Fluent resource @`"socket.ftl"`)", "note: not a regular file",
                 R"(could not read Fluent resource @`"bad.ftl"`)", "note: stream did not contain valid UTF-8"}));
+  close(socket_fd);
   EXPECT_EQ(includes_of(output_), R"([include_str ! ("good.ftl") ,])");
 }
 

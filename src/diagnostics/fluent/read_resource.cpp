@@ -23,17 +23,25 @@ struct FileDescriptor {
   ~FileDescriptor() { ::close(fd); }
 };
 
+ReadFailure not_regular(mode_t mode) { return {true, S_ISDIR(mode) ? error_text(EISDIR) : "not a regular file"}; }
+
 }  // namespace
 
 std::variant<std::string, ReadFailure> read_resource_file(const std::filesystem::path& path) {
   // Non-blocking, so that opening a pipe without a writer does not hang.
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return ReadFailure{false, error_text(errno)};
+  if (fd < 0) {
+    int error = errno;
+    // Something other than a regular file is refused alike whether or not it
+    // opens (a socket never does).
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return not_regular(info.st_mode);
+    return ReadFailure{false, error_text(error)};
+  }
   FileDescriptor file{fd};
   struct stat info {};
   if (::fstat(fd, &info) != 0) return ReadFailure{true, error_text(errno)};
-  if (S_ISDIR(info.st_mode)) return ReadFailure{true, error_text(EISDIR)};
-  if (!S_ISREG(info.st_mode)) return ReadFailure{true, "not a regular file"};
+  if (!S_ISREG(info.st_mode)) return not_regular(info.st_mode);
 
   // One byte more than the file holds, to see its end without growing.
   std::string text(size_t(info.st_size) + 1, '\0');

@@ -7,7 +7,7 @@
 namespace vakto::fluent_macro {
 
 struct ReadFailure {
-  bool opened;       // false: the file could not be opened; true: not read
+  bool opened;       // false: the file could not be opened; true: it is no regular file or was not read
   std::string note;  // the system's error text, or why the content was refused
 };
 
