@@ -69,7 +69,7 @@ ParseResult<MetaNode> MetaNode::parse(ParseCursor& c) {
     meta.kind = MetaKind::List;
     meta.list_group = list.group;
     PARSE_TRY(meta.nested, list.inner.parse_terminated<NestedMetaNode>(NestedMetaNode::parse, ','));
-  } else if (c.peek_op("=") && !c.peek_op("==") && !c.peek_op("=>")) {
+  } else if (c.peek_op("=")) {
     meta.kind = MetaKind::NameValue;
     meta.eq = c.eat_op("=")->chars[0];
     PARSE_TRY(meta.value, LiteralNode::parse(c));

@@ -20,13 +20,13 @@ bool peek_item_start(const ParseCursor& c, bool& ends_at_semi) {
   ends_at_semi = w == "use" || w == "type" || w == "static" || w == "const";
   if (w == "const") {
     // `const { }` is a block and `const ||` a closure; `const fn` ends at its body.
-    if (c.peek_group(Delimiter::Brace, n + 1) || c.peek_op("|", n + 1)) return false;
+    if (c.peek_group(Delimiter::Brace, n + 1) || c.peek_punct('|', n + 1)) return false;
     if (c.peek_keyword("fn", n + 1) || c.peek_keyword("unsafe", n + 1) || c.peek_keyword("async", n + 1) ||
         c.peek_keyword("extern", n + 1))
       ends_at_semi = false;
     return true;
   }
-  if (w == "static") return !(c.peek_op("|", n + 1) || c.peek_keyword("move", n + 1));
+  if (w == "static") return !(c.peek_punct('|', n + 1) || c.peek_keyword("move", n + 1));
   if (w == "unsafe")
     return c.peek_keyword("fn", n + 1) || c.peek_keyword("impl", n + 1) || c.peek_keyword("trait", n + 1) ||
            c.peek_keyword("extern", n + 1);
@@ -64,13 +64,11 @@ bool peek_item_start(const ParseCursor& c, bool& ends_at_semi) {
   c.eat_keyword("let");
   PARSE_TRY(PatNode pat, PatNode::parse(c));
   stmt.pat = share(std::move(pat));
-  if (c.peek_op(":") && !c.peek_op("::")) {
-    c.eat_op(":");
+  if (c.eat_op(":")) {
     PARSE_TRY(TypeNode type, TypeNode::parse(c));
     stmt.type = share(std::move(type));
   }
-  if (c.peek_op("=") && !c.peek_op("==") && !c.peek_op("=>")) {
-    c.eat_op("=");
+  if (c.eat_op("=")) {
     PARSE_TRY(stmt.expr, parse_shared_expr(c));
     if (c.eat_keyword("else")) {
       // Blocks nest through expressions, which count the depth, or through here.

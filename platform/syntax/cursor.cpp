@@ -14,6 +14,28 @@ constexpr std::string_view kReservedWords[] = {
     "unsafe", "unsized",  "use",  "virtual", "where",  "while",  "yield",
 };
 
+// The operators of two and three characters. A punct joint with the next one
+// is only part of a longer operator when the characters spell one of these.
+constexpr std::string_view kLongOperators[] = {
+    "!=", "%=", "&&", "&=", "*=", "+=", "-=", "->", "..", "...", "..=", "/=",
+    "::", "<<", "<<=", "<=", "==", "=>", ">=", ">>", ">>=", "^=", "|=", "||",
+};
+
+// Whether `op` followed by the character `next` is a longer operator.
+bool continues_operator(std::string_view op, char next) {
+  if (op.size() >= 3) return false;
+  char text[3] = {};
+  op.copy(text, op.size());
+  text[op.size()] = next;
+  std::string_view longer(text, op.size() + 1);
+  return std::find(std::begin(kLongOperators), std::end(kLongOperators), longer) != std::end(kLongOperators);
+}
+
+const Punct* punct_at(const ParseCursor& c, size_t n) {
+  const TokenTree* tree = c.peek(n);
+  return tree ? std::get_if<Punct>(tree) : nullptr;
+}
+
 std::string backticked(std::string_view text) {
   std::string out = "expected `";
   out += text;
@@ -57,13 +79,21 @@ Span ParseCursor::next_span() const {
 }
 
 bool ParseCursor::peek_op(std::string_view op, size_t n) const {
+  const Punct* last = nullptr;
   for (size_t i = 0; i < op.size(); ++i) {
-    const TokenTree* tree = peek(n + i);
-    const Punct* p = tree ? std::get_if<Punct>(tree) : nullptr;
-    if (!p || p->ch != op[i]) return false;
-    if (i + 1 < op.size() && p->spacing != Spacing::Joint) return false;
+    if (last && last->spacing != Spacing::Joint) return false;
+    last = punct_at(*this, n + i);
+    if (!last || last->ch != op[i]) return false;
   }
-  return !op.empty();
+  if (!last) return false;
+  if (last->spacing != Spacing::Joint) return true;
+  const Punct* after = punct_at(*this, n + op.size());
+  return !after || !continues_operator(op, after->ch);
+}
+
+bool ParseCursor::peek_punct(char ch, size_t n) const {
+  const Punct* p = punct_at(*this, n);
+  return p && p->ch == ch;
 }
 
 bool ParseCursor::peek_keyword(std::string_view word, size_t n) const {
@@ -113,6 +143,16 @@ std::optional<OpToken> ParseCursor::eat_op(std::string_view op) {
 ParseResult<OpToken> ParseCursor::expect_op(std::string_view op) {
   if (auto token = eat_op(op)) return *token;
   return punct_error(backticked(op));
+}
+
+std::optional<Punct> ParseCursor::eat_punct(char ch) {
+  if (!peek_punct(ch)) return std::nullopt;
+  return std::get<Punct>(*next());
+}
+
+ParseResult<Punct> ParseCursor::expect_punct(char ch) {
+  if (auto p = eat_punct(ch)) return *p;
+  return punct_error(backticked(std::string_view(&ch, 1)));
 }
 
 std::optional<Ident> ParseCursor::eat_keyword(std::string_view word) {

@@ -59,8 +59,15 @@ class ParseCursor {
   Span end_span() const { return end_span_; }
 
   // --- tests that read nothing -------------------------------------------
-  // `op` at tree offset `n`: each character a punct, all but the last joint.
+  // `op` at tree offset `n` as one whole operator: each character a punct, all
+  // but the last joint, and the last not joint with a character that makes a
+  // longer operator with it. So `:` is not the first half of `::`, `=` not of
+  // `==` or `=>`, `..` not of `..=`; `:` before `'a` or `-` is still a `:`.
   bool peek_op(std::string_view op, size_t n = 0) const;
+  // The punct `ch` at offset `n`, also where it starts a longer operator: for
+  // the places the grammar splits one, as `>>` closing two generic argument
+  // lists, `>=` after one, or `&&` starting a reference to a reference.
+  bool peek_punct(char ch, size_t n = 0) const;
   // An identifier spelled exactly `word`, not raw.
   bool peek_keyword(std::string_view word, size_t n = 0) const;
   bool peek_ident(size_t n = 0) const;
@@ -76,6 +83,10 @@ class ParseCursor {
   std::optional<OpToken> eat_op(std::string_view op);
   // "expected `op`", never with the end-of-input prefix.
   ParseResult<OpToken> expect_op(std::string_view op);
+  // One punct `ch`, split off a longer operator when it starts one.
+  std::optional<Punct> eat_punct(char ch);
+  // "expected `ch`", never with the end-of-input prefix.
+  ParseResult<Punct> expect_punct(char ch);
   std::optional<Ident> eat_keyword(std::string_view word);
   // A keyword of the host language or one a macro defines for itself:
   // "expected `word`".

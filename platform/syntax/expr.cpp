@@ -26,7 +26,8 @@ struct BinaryOp {
   int prec;
 };
 
-// Longest first, so that `<<=` is not read as `<<` and `<=` not as `<`.
+// The cursor reads whole operators, so `<` is not taken from `<=` nor `&`
+// from `&&` or `&=`, and no order is needed.
 constexpr BinaryOp kBinaryOps[] = {
     {"&&", kPrecAnd},     {"||", kPrecOr},     {"==", kPrecCompare}, {"!=", kPrecCompare}, {"<=", kPrecCompare},
     {">=", kPrecCompare}, {"<<", kPrecShift},  {">>", kPrecShift},   {"+", kPrecArith},    {"-", kPrecArith},
@@ -42,10 +43,6 @@ struct Restrictions {
 };
 
 std::optional<BinaryOp> peek_binary_op(const ParseCursor& c) {
-  // An assignment or `=>`/`->` is no binary operator, whatever it starts with.
-  for (std::string_view op : kAssignOps)
-    if (op.size() > 1 && c.peek_op(op)) return std::nullopt;
-  if (c.peek_op("=>") || c.peek_op("..")) return std::nullopt;
   if (c.peek_keyword("as")) return BinaryOp{"as", kPrecCast};
   for (const BinaryOp& op : kBinaryOps)
     if (c.peek_op(op.text)) return op;
@@ -53,17 +50,13 @@ std::optional<BinaryOp> peek_binary_op(const ParseCursor& c) {
 }
 
 std::optional<std::string_view> peek_assign_op(const ParseCursor& c) {
-  for (std::string_view op : kAssignOps) {
-    if (!c.peek_op(op)) continue;
-    if (op == "=" && (c.peek_op("==") || c.peek_op("=>"))) return std::nullopt;
-    return op;
-  }
+  for (std::string_view op : kAssignOps)
+    if (c.peek_op(op)) return op;
   return std::nullopt;
 }
 
 std::optional<std::string_view> peek_range_op(const ParseCursor& c) {
   if (c.peek_op("..=")) return "..=";
-  if (c.peek_op("...")) return std::nullopt;
   if (c.peek_op("..")) return "..";
   return std::nullopt;
 }
@@ -85,8 +78,11 @@ bool peek_expr_start(const ParseCursor& c, Restrictions r) {
       if (id->is(word)) return false;
     return true;
   }
-  return c.peek_op("-") || c.peek_op("!") || c.peek_op("*") || c.peek_op("&") || c.peek_op("|") || c.peek_op("<") ||
-         c.peek_op("::") || c.peek_op("..") || c.peek_lifetime() || c.peek_op("#");
+  static constexpr std::string_view kStartOps[] = {"-", "!", "*", "&", "&&", "|", "||",
+                                                   "<", "<<", "::", "..", "..=", "#"};
+  for (std::string_view op : kStartOps)
+    if (c.peek_op(op)) return true;
+  return c.peek_lifetime();
 }
 
 using ExprResult = ParseResult<NodePtr<ExprNode>>;
@@ -232,8 +228,7 @@ ParseResult<MatchArmNode> parse_arm(ParseCursor& in) {
       PARSE_CHECK(parse_outer_attributes(c));
       PARSE_TRY(PatNode pat, PatNode::parse_single(c));
       params.push_back(share(std::move(pat)));
-      if (c.peek_op(":") && !c.peek_op("::")) {
-        c.eat_op(":");
+      if (c.eat_op(":")) {
         PARSE_CHECK(TypeNode::parse_no_plus(c));
       }
       if (!c.eat_op(",")) break;
@@ -277,8 +272,7 @@ ParseResult<MatchArmNode> parse_arm(ParseCursor& in) {
     bool is_index = member && std::holds_alternative<Literal>(*member);
     if (!is_index && !in.peek_ident()) return in.error("expected identifier");
     in.next();
-    if (in.peek_op(":") && !in.peek_op("::")) {
-      in.eat_op(":");
+    if (in.eat_op(":")) {
       PARSE_TRY(NodePtr<ExprNode> value, parse_expr(in, {}));
       values.push_back(value);
     } else {
@@ -306,7 +300,7 @@ ParseResult<MatchArmNode> parse_arm(ParseCursor& in) {
 
 [[gnu::noinline]] ExprResult parse_path_expr(ParseCursor& c, Restrictions r, uint32_t start) {
   PARSE_TRY(PathNode path, PathNode::parse_expr_style(c));
-  if (c.peek_op("!") && !c.peek_op("!=") && !path.qself) {
+  if (c.peek_op("!") && !path.qself) {
     const TokenTree* args = c.peek(1);
     const Group* group = args ? std::get_if<Group>(args) : nullptr;
     if (group && group->delimiter != Delimiter::None) {
@@ -424,14 +418,14 @@ ParseResult<MatchArmNode> parse_arm(ParseCursor& in) {
       return c.error("expected one of: `loop`, `while`, `for`, curly braces");
     return parse_loop(c, start);
   }
-  if (c.peek_op("|")) return parse_closure(c, start);
+  if (c.peek_op("|") || c.peek_op("||")) return parse_closure(c, start);
   if (const Ident* id = std::get_if<Ident>(tree); id && !id->raw) {
     const std::string& w = id->text;
     if (w == "if") return parse_if(c, start);
     if (w == "match") return parse_match(c, start);
     if (w == "loop" || w == "while" || w == "for") return parse_loop(c, start);
-    if (w == "move" || (w == "static" && (c.peek_op("|", 1) || c.peek_keyword("move", 1))) ||
-        (w == "async" && (c.peek_op("|", 1) || (c.peek_keyword("move", 1) && c.peek_op("|", 2)))))
+    if (w == "move" || (w == "static" && (c.peek_punct('|', 1) || c.peek_keyword("move", 1))) ||
+        (w == "async" && (c.peek_punct('|', 1) || (c.peek_keyword("move", 1) && c.peek_punct('|', 2)))))
       return parse_closure(c, start);
     if ((w == "unsafe" || w == "const") && c.peek_group(Delimiter::Brace, 1)) {
       c.next();
@@ -453,7 +447,8 @@ ParseResult<MatchArmNode> parse_arm(ParseCursor& in) {
     }
   }
   const Ident* id = std::get_if<Ident>(tree);
-  if (c.peek_op("<") || c.peek_op("::") || (id && is_path_segment_ident(*id))) return parse_path_expr(c, r, start);
+  if (c.peek_op("<") || c.peek_op("<<") || c.peek_op("::") || (id && is_path_segment_ident(*id)))
+    return parse_path_expr(c, r, start);
   return c.error("expected expression");
 }
 
@@ -494,14 +489,14 @@ ParseResult<MatchArmNode> parse_arm(ParseCursor& in) {
   }
   if (!c.peek_ident()) return c.error("expected identifier");
   TokenTree member = *c.next();
-  if (c.peek_op("::") && c.peek_op("<", 2)) {
+  if (c.peek_op("::") && (c.peek_op("<", 2) || c.peek_op("<<", 2))) {
     c.eat_op("::");
-    PARSE_CHECK(c.expect_op("<"));
-    while (!c.peek_op(">")) {
+    PARSE_CHECK(c.expect_punct('<'));
+    while (!c.peek_punct('>')) {
       PARSE_CHECK(GenericArgNode::parse(c));
       if (!c.eat_op(",")) break;
     }
-    PARSE_CHECK(c.expect_op(">"));
+    PARSE_CHECK(c.expect_punct('>'));
     if (!c.peek_group(Delimiter::Parenthesis)) return c.error("expected parentheses");
   }
   if (auto args = c.eat_group(Delimiter::Parenthesis)) {
@@ -523,7 +518,7 @@ ExprResult parse_postfix(ParseCursor& c, NodePtr<ExprNode> e, uint32_t start) {
     if (c.peek_op("?")) {
       c.eat_op("?");
       e = node_of(ExprKind::Try, c, start, {e});
-    } else if (c.peek_op(".") && !c.peek_op("..")) {
+    } else if (c.peek_op(".")) {
       PARSE_TRY(e, parse_dot(c, std::move(e), start));
     } else if (c.peek_group(Delimiter::Parenthesis)) {
       GroupCursor args = *c.eat_group(Delimiter::Parenthesis);
@@ -556,13 +551,13 @@ ExprResult parse_unary(ParseCursor& c, Restrictions r) {
   uint32_t start = c.mark();
   PARSE_TRY(std::vector<AttributeNode> attrs, parse_outer_attributes(c));
   std::string op;
-  if (c.peek_op("-") || c.peek_op("!") || (c.peek_op("*") && !c.peek_op("*="))) {
+  if (c.peek_op("-") || c.peek_op("!") || c.peek_op("*")) {
     op = std::string(1, std::get<Punct>(*c.next()).ch);
     PARSE_TRY(auto guard, c.nest());
     PARSE_TRY(NodePtr<ExprNode> operand, parse_unary(c, {r.no_struct, false}));
     return with_attrs(node_of(ExprKind::Unary, c, start, {operand}, op), std::move(attrs), c, start);
-  } else if (c.peek_op("&")) {
-    c.eat_op("&");  // `&&x` is two references, one `&` at a time
+  } else if (c.peek_op("&") || c.peek_op("&&")) {
+    c.eat_punct('&');  // `&&x` is two references, one `&` at a time
     op = "&";
     if (c.peek_keyword("raw") && (c.peek_keyword("const", 1) || c.peek_keyword("mut", 1))) {
       c.next();
@@ -577,7 +572,7 @@ ExprResult parse_unary(ParseCursor& c, Restrictions r) {
     PARSE_TRY(NodePtr<ExprNode> primary, parse_primary(c, r));
     // At the start of a statement a block-like expression ends it, unless a
     // method call or `?` goes on from it.
-    if (r.statement && primary->is_block_like() && !(c.peek_op(".") && !c.peek_op("..")) && !c.peek_op("?"))
+    if (r.statement && primary->is_block_like() && !c.peek_op(".") && !c.peek_op("?"))
       return with_attrs(std::move(primary), std::move(attrs), c, start);
     PARSE_TRY(NodePtr<ExprNode> result, parse_postfix(c, std::move(primary), start));
     return with_attrs(std::move(result), std::move(attrs), c, start);

@@ -18,8 +18,6 @@ ParseResult<SeparatedList<LifetimeNode>> parse_lifetime_bounds(ParseCursor& c) {
   return bounds;
 }
 
-bool peek_colon_alone(const ParseCursor& c) { return c.peek_op(":") && !c.peek_op("::"); }
-bool peek_eq_alone(const ParseCursor& c) { return c.peek_op("=") && !c.peek_op("==") && !c.peek_op("=>"); }
 
 }  // namespace
 
@@ -30,8 +28,8 @@ ParseResult<GenericParamNode> GenericParamNode::parse(ParseCursor& c) {
   if (c.peek_lifetime()) {
     param.kind = GenericParamKind::Lifetime;
     PARSE_TRY(param.lifetime, LifetimeNode::parse(c));
-    if (peek_colon_alone(c)) {
-      param.colon = c.eat_op(":")->chars[0];
+    if (auto colon = c.eat_op(":")) {
+      param.colon = colon->chars[0];
       PARSE_TRY(param.lifetime_bounds, parse_lifetime_bounds(c));
     }
   } else if (c.peek_keyword("const")) {
@@ -42,20 +40,20 @@ ParseResult<GenericParamNode> GenericParamNode::parse(ParseCursor& c) {
     param.colon = colon.chars[0];
     PARSE_TRY(TypeNode type, TypeNode::parse(c));
     param.const_type = share(std::move(type));
-    if (peek_eq_alone(c)) {
-      param.eq = c.eat_op("=")->chars[0];
+    if (auto eq = c.eat_op("=")) {
+      param.eq = eq->chars[0];
       PARSE_TRY(ExprNode value, parse_const_argument(c));
       param.default_value = share(std::move(value));
     }
   } else {
     param.kind = GenericParamKind::Type;
     PARSE_TRY(param.ident, c.parse_name());
-    if (peek_colon_alone(c)) {
-      param.colon = c.eat_op(":")->chars[0];
+    if (auto colon = c.eat_op(":")) {
+      param.colon = colon->chars[0];
       PARSE_TRY(param.bounds, parse_bounds(c));
     }
-    if (peek_eq_alone(c)) {
-      param.eq = c.eat_op("=")->chars[0];
+    if (auto eq = c.eat_op("=")) {
+      param.eq = eq->chars[0];
       PARSE_TRY(TypeNode type, TypeNode::parse(c));
       param.default_type = share(std::move(type));
     }
@@ -76,14 +74,7 @@ ParseResult<WherePredicateNode> WherePredicateNode::parse(ParseCursor& c) {
   } else {
     pred.kind = WherePredicateKind::Type;
     if (c.peek_keyword("for")) {
-      c.eat_keyword("for");
-      PARSE_CHECK(c.expect_op("<"));
-      while (!c.peek_op(">")) {
-        PARSE_TRY(LifetimeNode lifetime, LifetimeNode::parse(c));
-        pred.for_lifetimes.push_back(std::move(lifetime));
-        if (!c.eat_op(",")) break;
-      }
-      PARSE_CHECK(c.expect_op(">"));
+      PARSE_TRY(pred.for_lifetimes, parse_for_lifetimes(c));
     }
     PARSE_TRY(TypeNode type, TypeNode::parse(c));
     pred.bounded_type = share(std::move(type));
@@ -115,15 +106,15 @@ ParseResult<GenericsNode> GenericsNode::parse(ParseCursor& c) {
   GenericsNode generics;
   if (c.peek_op("<")) {
     generics.lt = c.eat_op("<")->chars[0];
-    while (!c.peek_op(">")) {
+    // `>` may be the first half of `>=` or `>>`, as in `struct S<T = Vec<u8>>`.
+    while (!c.peek_punct('>')) {
       PARSE_TRY(GenericParamNode param, GenericParamNode::parse(c));
       generics.params.push(std::move(param));
       auto comma = c.eat_op(",");
       if (!comma) break;
       generics.params.push_separator(comma->chars[0]);
     }
-    PARSE_TRY(OpToken gt, c.expect_op(">"));
-    generics.gt = gt.chars[0];
+    PARSE_TRY(generics.gt, c.expect_punct('>'));
   }
   generics.tokens = c.slice_since(start);
   return generics;

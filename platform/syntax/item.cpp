@@ -49,8 +49,8 @@ ParseResult<VariantNode> VariantNode::parse(ParseCursor& c) {
   PARSE_TRY(variant.attrs, parse_outer_attributes(c));
   PARSE_TRY(variant.ident, c.parse_name());
   PARSE_TRY(variant.fields, FieldsNode::parse(c));
-  if (c.peek_op("=") && !c.peek_op("==") && !c.peek_op("=>")) {
-    variant.eq = c.eat_op("=")->chars[0];
+  if (auto eq = c.eat_op("=")) {
+    variant.eq = eq->chars[0];
     PARSE_TRY(ExprNode discriminant, ExprNode::parse(c));
     variant.discriminant = share(std::move(discriminant));
   }

@@ -23,7 +23,9 @@ ParseStatus parse_pat_list(ParseCursor& in, std::vector<NodePtr<PatNode>>& out) 
   return parse_ok();
 }
 
-bool peek_range_op_at(const ParseCursor& c, size_t n) { return c.peek_op("..", n) || c.peek_op("...", n); }
+bool peek_range_op_at(const ParseCursor& c, size_t n) {
+  return c.peek_op("..", n) || c.peek_op("..=", n) || c.peek_op("...", n);
+}
 bool peek_range_op(const ParseCursor& c) { return peek_range_op_at(c, 0); }
 
 // A literal, `-` and a literal, as a range bound or literal pattern.
@@ -89,8 +91,7 @@ bool peek_range_end(const ParseCursor& c) {
       break;
     }
     const TokenTree* member = in.peek();
-    bool named = member && (std::holds_alternative<Literal>(*member) || in.peek_ident()) && in.peek_op(":", 1) &&
-                 !in.peek_op("::", 1);
+    bool named = member && (std::holds_alternative<Literal>(*member) || in.peek_ident()) && in.peek_op(":", 1);
     if (named) {
       in.next();
       in.eat_op(":");
@@ -112,7 +113,7 @@ bool peek_range_end(const ParseCursor& c) {
 
 [[gnu::noinline]] ParseResult<PatNode> parse_path_pat(ParseCursor& c, uint32_t start) {
   PARSE_TRY(PathNode path, PathNode::parse_expr_style(c));
-  if (c.peek_op("!") && !c.peek_op("!=")) {
+  if (c.peek_op("!")) {
     const TokenTree* args = c.peek(1);
     if (args && std::holds_alternative<Group>(*args)) {
       c.eat_op("!");
@@ -181,7 +182,7 @@ bool peek_range_end(const ParseCursor& c) {
 }
 
 [[gnu::noinline]] ParseResult<PatNode> parse_reference_pat(ParseCursor& c, uint32_t start) {
-  c.eat_op("&");
+  c.eat_punct('&');  // `&&x` is two references, one `&` at a time
   std::string op = c.eat_keyword("mut") ? "&mut" : "&";
   PARSE_TRY(PatNode inner, PatNode::parse_single(c));
   PatNode node = make(PatKind::Reference, c, start);
@@ -226,8 +227,8 @@ ParseResult<PatNode> PatNode::parse_single(ParseCursor& c) {
   const TokenTree* tree = c.peek();
   if (!tree) return c.error("expected pattern");
   if (const Group* g = std::get_if<Group>(tree)) return parse_delimited_pat(c, start, g);
-  if (c.peek_op("&")) return parse_reference_pat(c, start);
-  if (c.peek_op("..") || c.peek_op("...") || c.peek_literal() || c.peek_op("-"))
+  if (c.peek_op("&") || c.peek_op("&&")) return parse_reference_pat(c, start);
+  if (peek_range_op(c) || c.peek_literal() || c.peek_op("-"))
     return parse_lit_or_range_pat(c, start);
   const Ident* id = std::get_if<Ident>(tree);
   if (id && id->is("_")) {
@@ -251,26 +252,25 @@ ParseResult<PatNode> PatNode::parse_single(ParseCursor& c) {
   if (id && (id->is("ref") || id->is("mut"))) return parse_ident_pat(c, start);
   if (id && is_path_segment_ident(*id)) {
     bool path_goes_on = c.peek_op("::", 1) || c.peek_group(Delimiter::Parenthesis, 1) ||
-                        c.peek_group(Delimiter::Brace, 1) || (c.peek_op("!", 1) && !c.peek_op("!=", 1)) ||
+                        c.peek_group(Delimiter::Brace, 1) || c.peek_op("!", 1) ||
                         peek_range_op_at(c, 1);
     if (!path_goes_on) return parse_ident_pat(c, start);
   }
-  if (c.peek_op("<") || c.peek_op("::") || (id && is_path_segment_ident(*id))) return parse_path_pat(c, start);
+  if (c.peek_op("<") || c.peek_op("<<") || c.peek_op("::") || (id && is_path_segment_ident(*id)))
+    return parse_path_pat(c, start);
   return c.error("expected pattern");
 }
 
 ParseResult<PatNode> PatNode::parse(ParseCursor& c) {
   uint32_t start = c.mark();
-  bool leading = c.peek_op("|") && !c.peek_op("||");
-  if (leading) c.eat_op("|");
+  bool leading = c.eat_op("|").has_value();
   PARSE_TRY(PatNode first, parse_single(c));
-  if (!(c.peek_op("|") && !c.peek_op("||"))) {
+  if (!c.peek_op("|")) {
     if (leading) first.tokens = c.slice_since(start);
     return first;
   }
   std::vector<NodePtr<PatNode>> alternatives{share(std::move(first))};
-  while (c.peek_op("|") && !c.peek_op("||")) {
-    c.eat_op("|");
+  while (c.eat_op("|")) {
     PARSE_TRY(PatNode next, parse_single(c));
     alternatives.push_back(share(std::move(next)));
   }

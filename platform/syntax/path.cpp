@@ -9,16 +9,16 @@ namespace {
 
 enum class ArgsStyle { Type, Expr, Mod };
 
-bool peek_eq_alone(const ParseCursor& c, size_t n) {
-  return c.peek_op("=", n) && !c.peek_op("==", n) && !c.peek_op("=>", n);
-}
-bool peek_colon_alone(const ParseCursor& c, size_t n) { return c.peek_op(":", n) && !c.peek_op("::", n); }
+// The `<` that opens generic arguments; `<<` is that `<` and one that starts
+// a qualified path (`Vec<<T as Tr>::X>`). Never the first half of `<=`.
+bool peek_args_open(const ParseCursor& c, size_t n = 0) { return c.peek_op("<", n) || c.peek_op("<<", n); }
 
-// `<` args `>` after the `<` (and `::`) were seen; fills the segment.
+// `<` args `>` after the `<` (and `::`) were seen; fills the segment. The
+// closing `>` may be the first half of `>>` (two lists closing) or of `>=`.
 [[gnu::noinline]] ParseStatus parse_angle_args(ParseCursor& c, PathSegmentNode& segment) {
-  PARSE_CHECK(c.expect_op("<"));
+  PARSE_CHECK(c.expect_punct('<'));
   segment.args_kind = PathArgsKind::Angle;
-  while (!c.peek_op(">")) {
+  while (!c.peek_punct('>')) {
     auto arg = std::make_unique<GenericArgNode>();  // kept off the recursive frame
     PARSE_CHECK(parse_generic_arg(c, *arg));
     segment.angle_args.push(std::move(*arg));
@@ -26,7 +26,7 @@ bool peek_colon_alone(const ParseCursor& c, size_t n) { return c.peek_op(":", n)
     if (!comma) break;
     segment.angle_args.push_separator(comma->chars[0]);
   }
-  PARSE_CHECK(c.expect_op(">"));
+  PARSE_CHECK(c.expect_punct('>'));
   return parse_ok();
 }
 
@@ -59,11 +59,11 @@ bool peek_colon_alone(const ParseCursor& c, size_t n) { return c.peek_op(":", n)
   segment.ident = *id;
   c.next();
   if (style != ArgsStyle::Mod) {
-    if (c.peek_op("::") && c.peek_op("<", 2)) {
+    if (c.peek_op("::") && peek_args_open(c, 2)) {
       c.eat_op("::");
       segment.turbofish = true;
       PARSE_CHECK(parse_angle_args(c, segment));
-    } else if (style == ArgsStyle::Type && c.peek_op("<")) {
+    } else if (style == ArgsStyle::Type && peek_args_open(c)) {
       PARSE_CHECK(parse_angle_args(c, segment));
     } else if (style == ArgsStyle::Type && c.peek_group(Delimiter::Parenthesis)) {
       PARSE_CHECK(parse_paren_args(c, segment));
@@ -76,7 +76,7 @@ bool peek_colon_alone(const ParseCursor& c, size_t n) { return c.peek_op(":", n)
 
 // `<T as Trait>::` or `<T>::` in front of the segments.
 [[gnu::noinline]] ParseStatus parse_qualified_self(ParseCursor& c, PathNode& path) {
-  c.eat_op("<");
+  c.eat_punct('<');
   QualifiedSelf qself;
   PARSE_TRY(qself.self_type, parse_shared_type(c));
   if (c.eat_keyword("as")) {
@@ -85,7 +85,7 @@ bool peek_colon_alone(const ParseCursor& c, size_t n) { return c.peek_op(":", n)
     qself.trait_segments = trait_path.segments.size();
     path.segments = std::move(trait_path.segments);
   }
-  PARSE_CHECK(c.expect_op(">"));
+  PARSE_CHECK(c.expect_punct('>'));
   PARSE_CHECK(c.expect_op("::"));
   path.qself = std::move(qself);
   return parse_ok();
@@ -94,14 +94,14 @@ bool peek_colon_alone(const ParseCursor& c, size_t n) { return c.peek_op(":", n)
 ParseResult<PathNode> parse_path(ParseCursor& c, ArgsStyle style) {
   uint32_t start = c.mark();
   PathNode path;
-  if (style != ArgsStyle::Mod && c.peek_op("<")) {
+  if (style != ArgsStyle::Mod && c.peek_punct('<')) {
     PARSE_CHECK(parse_qualified_self(c, path));
   } else if (c.eat_op("::")) {
     path.leading_colon = true;
   }
   for (;;) {
     PARSE_CHECK(parse_segment(c, style, path.segments));
-    if (!c.peek_op("::") || c.peek_op("<", 2) || !c.peek_ident(2)) break;
+    if (!c.peek_op("::") || peek_args_open(c, 2) || !c.peek_ident(2)) break;
     c.eat_op("::");
   }
   path.tokens = c.slice_since(start);
@@ -129,7 +129,7 @@ ParseStatus parse_generic_arg(ParseCursor& c, GenericArgNode& arg) {
   } else if (c.peek_literal() || c.peek_op("-") || c.peek_group(Delimiter::Brace)) {
     arg.kind = GenericArgKind::Const;
     PARSE_TRY(arg.value, parse_shared_const_argument(c));
-  } else if (c.peek_name() && (peek_eq_alone(c, 1) || peek_colon_alone(c, 1))) {
+  } else if (c.peek_name() && (c.peek_op("=", 1) || c.peek_op(":", 1))) {
     arg.name = std::get<Ident>(*c.next());
     if (c.eat_op("=")) {
       arg.kind = GenericArgKind::AssocType;

@@ -22,25 +22,11 @@ bool peek_bound_start(const ParseCursor& c) {
   return id && (id->is("for") || is_path_segment_ident(*id));
 }
 
-// `for<'a, 'b>`: the lifetimes.
-ParseResult<std::vector<LifetimeNode>> parse_for_lifetimes(ParseCursor& c) {
-  std::vector<LifetimeNode> lifetimes;
-  PARSE_CHECK(c.expect_keyword("for"));
-  PARSE_CHECK(c.expect_op("<"));
-  while (!c.peek_op(">")) {
-    PARSE_TRY(LifetimeNode lifetime, LifetimeNode::parse(c));
-    lifetimes.push_back(std::move(lifetime));
-    if (!c.eat_op(",")) break;
-  }
-  PARSE_CHECK(c.expect_op(">"));
-  return lifetimes;
-}
-
 ParseResult<BareFnArg> parse_bare_fn_arg(ParseCursor& c) {
   uint32_t start = c.mark();
   BareFnArg arg;
   PARSE_CHECK(parse_outer_attributes(c));
-  if (c.peek_ident() && c.peek_op(":", 1) && !c.peek_op("::", 1)) {
+  if (c.peek_ident() && c.peek_op(":", 1)) {
     arg.name = std::get<Ident>(*c.next());
     c.eat_op(":");
   }
@@ -142,7 +128,7 @@ ParseResult<BareFnArg> parse_bare_fn_arg(ParseCursor& c) {
 }
 
 [[gnu::noinline]] ParseStatus parse_pointer_type(ParseCursor& c, TypeNode& node) {
-  if (c.eat_op("&")) {
+  if (c.eat_punct('&')) {  // `&&T` is two references, one `&` at a time
     node.kind = TypeKind::Reference;
     if (c.peek_lifetime()) {
       PARSE_TRY(node.lifetime, LifetimeNode::parse(c));
@@ -177,7 +163,7 @@ ParseResult<BareFnArg> parse_bare_fn_arg(ParseCursor& c) {
 [[gnu::noinline]] ParseStatus parse_path_type(ParseCursor& c, TypeNode& node, bool allow_plus, uint32_t start) {
   PARSE_TRY(node.path, PathNode::parse(c));
   node.kind = TypeKind::Path;
-  if (c.peek_op("!") && !c.peek_op("!=") && !node.path.qself) {
+  if (c.peek_op("!") && !node.path.qself) {
     c.eat_op("!");
     const TokenTree* args = c.peek();
     if (!args || !std::holds_alternative<Group>(*args) || std::get<Group>(*args).delimiter == Delimiter::None)
@@ -219,13 +205,13 @@ TypeResult parse_type(ParseCursor& c, bool allow_plus) {
   } else if (id && id->is("_")) {
     c.next();
     node.kind = TypeKind::Infer;
-  } else if (c.peek_op("&") || c.peek_op("*")) {
+  } else if (c.peek_op("&") || c.peek_op("&&") || c.peek_op("*")) {
     status = parse_pointer_type(c, node);
   } else if (peek_bare_fn(c)) {
     status = parse_bare_fn(c, node);
   } else if ((id && (id->is("for") || id->is("impl") || id->is("dyn"))) || c.peek_op("?") || c.peek_lifetime()) {
     status = parse_bounds_type(c, node, allow_plus);
-  } else if (c.peek_op("<") || c.peek_op("::") || (id && is_path_segment_ident(*id))) {
+  } else if (c.peek_op("<") || c.peek_op("<<") || c.peek_op("::") || (id && is_path_segment_ident(*id))) {
     status = parse_path_type(c, node, allow_plus, start);
   } else {
     return c.error("expected type");
@@ -269,6 +255,19 @@ ParseResult<TypeParamBound> TypeParamBound::parse(ParseCursor& c) {
   return bound;
 }
 
+ParseResult<std::vector<LifetimeNode>> parse_for_lifetimes(ParseCursor& c) {
+  std::vector<LifetimeNode> lifetimes;
+  PARSE_CHECK(c.expect_keyword("for"));
+  PARSE_CHECK(c.expect_op("<"));
+  while (!c.peek_punct('>')) {
+    PARSE_TRY(LifetimeNode lifetime, LifetimeNode::parse(c));
+    lifetimes.push_back(std::move(lifetime));
+    if (!c.eat_op(",")) break;
+  }
+  PARSE_CHECK(c.expect_punct('>'));
+  return lifetimes;
+}
+
 ParseResult<SeparatedList<TypeParamBound>> parse_bounds(ParseCursor& c) {
   SeparatedList<TypeParamBound> bounds;
   while (peek_bound_start(c)) {
@@ -296,7 +295,8 @@ bool peek_type_start(const ParseCursor& c) {
     return is_path_segment_ident(*id) || id->is("_") || id->is("fn") || id->is("unsafe") || id->is("extern") ||
            id->is("for") || id->is("impl") || id->is("dyn");
   }
-  return c.peek_op("&") || c.peek_op("*") || c.peek_op("!") || c.peek_op("<") || c.peek_op("::") || c.peek_op("?") ||
+  return c.peek_op("&") || c.peek_op("&&") || c.peek_op("*") || c.peek_op("!") || c.peek_op("<") || c.peek_op("<<") ||
+         c.peek_op("::") || c.peek_op("?") ||
          c.peek_lifetime();
 }
 

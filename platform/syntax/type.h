@@ -95,6 +95,9 @@ struct TypeParamBound : SyntaxNode {
   static ParseResult<TypeParamBound> parse(ParseCursor& cursor);
 };
 
+// `for<'a, 'b>`: the lifetimes.
+ParseResult<std::vector<LifetimeNode>> parse_for_lifetimes(ParseCursor& cursor);
+
 // Bounds joined by `+`, as after `T:`, `dyn` or `impl`; stops before any
 // other token. May be empty.
 ParseResult<SeparatedList<TypeParamBound>> parse_bounds(ParseCursor& cursor);

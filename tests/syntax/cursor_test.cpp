@@ -116,6 +116,10 @@ TEST(Cursor, ReadsAndTheErrorsOfFailedReads) {
          return fails(g->inner.expect_op(":"));
        },
        "expected `:`", 1},
+      // A request for `:` or `=` is not met by half of a longer operator.
+      {":: a", [&](ParseCursor& c) { return fails(c.expect_op(":")); }, "expected `:`", 1},
+      {"== a", [&](ParseCursor& c) { return fails(c.expect_op("=")); }, "expected `=`", 1},
+      {"= >", [&](ParseCursor& c) { return fails(c.expect_punct('>')); }, "expected `>`", 1},
       {"", [&](ParseCursor& c) -> std::optional<SyntaxError> { return c.error("no description provided"); },
        "unexpected end of input, no description provided", kEnd},
   };
@@ -145,7 +149,7 @@ TEST(Cursor, SuccessfulReadsTakeExactlyTheirTokens) {
   EXPECT_EQ(path_sep->text(), "::");
   EXPECT_EQ(path_sep->chars[1].span.handle, 3u);
   ASSERT_TRUE(c.expect_op("=>"));
-  EXPECT_TRUE(c.peek_op(".."));  // a prefix of `..=` matches: callers try longer operators first
+  EXPECT_FALSE(c.peek_op(".."));  // not the first two characters of `..=`
   auto range = c.eat_op("..=");
   ASSERT_TRUE(range);
   EXPECT_EQ(range->size, 3);
@@ -155,6 +159,53 @@ TEST(Cursor, SuccessfulReadsTakeExactlyTheirTokens) {
   EXPECT_TRUE(c.at_end());
   EXPECT_TRUE(group->inner.peek_name());
   EXPECT_EQ(group->inner.end_span(), group->group.span);
+}
+
+TEST(Cursor, OperatorsAreReadWholeAndSplitOnlyOnRequest) {
+  // `peek_op` sees an operator only where the lexer of the language would end
+  // one; `peek_punct` sees the first character of whatever starts there.
+  struct Case {
+    const char* input;  // one run of joint punctuation, then `x`
+    const char* op;
+    bool whole;  // peek_op(op)
+    bool first;  // peek_punct(op[0])
+  };
+  const Case cases[] = {
+      {":: x", ":", false, true},  {": : x", ":", true, true},   {":' x", ":", true, true},
+      {":- x", ":", true, true},   {"::: x", "::", true, true},  {"== x", "=", false, true},
+      {"=> x", "=", false, true},  {"=- x", "=", true, true},    {"<= x", "<", false, true},
+      {"<< x", "<", false, true},  {"<<= x", "<<", false, true}, {"<- x", "<", true, true},
+      {">= x", ">", false, true},  {">> x", ">", false, true},   {">>= x", ">>=", true, true},
+      {">, x", ">", true, true},   {"..= x", "..", false, true}, {"... x", "..", false, true},
+      {"..= x", "..=", true, true}, {"&& x", "&", false, true},  {"&& x", "&&", true, true},
+      {"&= x", "&", false, true},  {"-> x", "-", false, true},   {"->! x", "->", true, true},
+      {"|| x", "|", false, true},  {"! x", "!=", false, true},   {": x", "::", false, true},
+  };
+  for (const Case& c : cases) {
+    LocalHost host;
+    HostScope scope(host);
+    Tokens tokens;
+    ParseCursor cursor(tokens.make(c.input), Span{kEnd});
+    EXPECT_EQ(cursor.peek_op(c.op), c.whole) << c.input << " as " << c.op;
+    EXPECT_EQ(cursor.peek_punct(c.op[0]), c.first) << c.input << " as " << c.op;
+  }
+}
+
+TEST(Cursor, SplitReadsLeaveTheRestAsAnOperator) {
+  // `>>=` after two generic argument lists: `>`, `>`, then an `=` of its own.
+  LocalHost host;
+  HostScope scope(host);
+  Tokens tokens;
+  ParseCursor c(tokens.make(">>= x"), Span{kEnd});
+  auto first = c.expect_punct('>');
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->span.handle, 1u);
+  EXPECT_TRUE(c.peek_op(">="));
+  ASSERT_TRUE(c.eat_punct('>'));
+  EXPECT_TRUE(c.peek_op("="));
+  EXPECT_FALSE(c.eat_punct('>'));
+  EXPECT_TRUE(c.eat_op("="));
+  EXPECT_TRUE(c.peek_name());
 }
 
 TEST(Cursor, SeparatedListsAllowATrailingSeparator) {

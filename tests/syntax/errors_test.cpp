@@ -48,6 +48,7 @@ TEST(Errors, MessagesAndSpans) {
       {"struct _ {}", item, "expected identifier", "_"},
       {"struct S { a: u8 b: u8 }", item, "expected `,`", "b"},
       {"struct S { a u8 }", item, "expected `:`", "u8"},
+      {"struct S { a::b }", item, "expected `:`", ":"},
       {"struct S { a: }", item, "unexpected end of input, expected type", "{ a: }"},
       {"struct S { #[doc = \"x\"] }", item, "unexpected end of input, expected identifier", "{ #[doc = \"x\"] }"},
       {"struct S(u8)", item, "expected `;`", "<call site>"},
@@ -66,6 +67,7 @@ TEST(Errors, MessagesAndSpans) {
       {"#[max = u32::MAX]", meta_error, "expected literal", "u32"},
       {"#[max =]", meta_error, "unexpected end of input, expected literal", "[max =]"},
       {"#[a(b c)]", meta_error, "expected `,`", "c"},
+      {"#[a => 1]", meta_error, "unexpected token", "="},
       {"#[a(b,,)]", meta_error, "expected identifier", ","},
       {"a +", expr, "unexpected end of input, expected expression", "<call site>"},
       {"(a b)", expr, "expected `,`", "b"},
@@ -77,6 +79,7 @@ TEST(Errors, MessagesAndSpans) {
       {"{ a b }", block, "expected `;`", "b"},
       {"{ let x = 1 }", block, "expected `;`", "{ let x = 1 }"},
       {"{ let = 1; }", block, "expected pattern", "="},
+      {"{ let x == 1; }", block, "expected `;`", "="},
       {"{ fn f() }", block, "expected `;`", "{ fn f() }"},
       {"x", block, "expected curly braces", "x"},
   };

@@ -30,6 +30,7 @@ TEST(RoundTrip, Definitions) {
       "struct Wrapper<T>(pub T, pub(super) Vec<T>) where T: Clone;",
       "struct Lifetimes<'a, 'b: 'a, T: 'a + ?Sized> { r: &'a T, s: &'b mut [u8] }",
       "struct Defaults<T: Clone = u8, const N: usize = 4> { a: [T; N] }",
+      "struct Nested<T = Vec<u8>>(Box<Option<T>>);",
       "struct Where<T> where T: Iterator<Item = u8> + Send, for<'x> &'x T: IntoIterator, { t: T }",
       "struct Unit2<T> where T: Copy;",
       "/// Docs.\n#[repr(C)] struct Raw { r#type: u8, p: *const u8, q: *mut (), f: fn(u8) -> u8 }",
@@ -65,6 +66,8 @@ TEST(RoundTrip, Types) {
       "[[u8; 2]; 3]",
       "*const *mut T",
       "Option<Vec<Vec<u8>>>",
+      "Vec<<T as IntoIterator>::Item>",
+      "&&&mut T",
   };
   for (const char* source : corpus) expect_round_trip<TypeNode>(source);
 }
@@ -91,6 +94,8 @@ TEST(RoundTrip, Expressions) {
       "while let Some(x) = it.next() { drop(x) }",
       "move |a: u8, (b, c)| -> u8 { a + b + c }",
       "|| async move { x.await }",
+      "async || x.await",
+      "static move || yield 1",
       "[1, 2, 3]",
       "[0u8; 32]",
       "(1,)",
@@ -121,6 +126,7 @@ TEST(RoundTrip, Patterns) {
       "[first, .., last]",
       "&(a, b)",
       "A | B | C",
+      "&&(a, ref b)",
       "-1",
       "'a'..='z'",
       "box x",
@@ -147,6 +153,7 @@ TEST(RoundTrip, Blocks) {
       "{ impl Foo { fn f(&self) {} } use std::fmt; mod m; }",
       "{ 'a: { break 'a; } unsafe { p.read() } }",
       "{ x.0 = 5; *y += 1; return; }",
+      "{ let v: Vec<Vec<u8>>= Vec::new(); let w: u8= 1; v }",
   };
   for (const char* source : corpus) expect_round_trip<BlockNode>(source);
 }
