@@ -9,6 +9,18 @@ namespace {
 
 enum class ArgsStyle { Type, Expr, Mod };
 
+// The segment of a type that, before `=` or `:`, names an associated item:
+// one name, perhaps with its own generic arguments (`Item`, `Item<'a>`).
+const PathSegmentNode* assoc_item_name(const TypeNode& type) {
+  if (type.kind != TypeKind::Path || type.path.qself || type.path.leading_colon || type.path.segments.size() != 1)
+    return nullptr;
+  const PathSegmentNode& segment = type.path.segments[0];
+  bool is_name = segment.ident.raw || !is_reserved_word(segment.ident.text);
+  bool args_fit =
+      segment.args_kind == PathArgsKind::None || (segment.args_kind == PathArgsKind::Angle && !segment.turbofish);
+  return is_name && args_fit ? &segment : nullptr;
+}
+
 // The `<` that opens generic arguments; `<<` is that `<` and one that starts
 // a qualified path (`Vec<<T as Tr>::X>`). Never the first half of `<=`.
 bool peek_args_open(const ParseCursor& c, size_t n = 0) { return c.peek_op("<", n) || c.peek_op("<<", n); }
@@ -129,20 +141,26 @@ ParseStatus parse_generic_arg(ParseCursor& c, GenericArgNode& arg) {
   } else if (c.peek_literal() || c.peek_op("-") || c.peek_group(Delimiter::Brace)) {
     arg.kind = GenericArgKind::Const;
     PARSE_TRY(arg.value, parse_shared_const_argument(c));
-  } else if (c.peek_name() && (c.peek_op("=", 1) || c.peek_op(":", 1))) {
-    arg.name = std::get<Ident>(*c.next());
-    if (c.eat_op("=")) {
-      arg.kind = GenericArgKind::AssocType;
-      PARSE_TRY(arg.type, parse_shared_type(c));
-    } else {
-      c.eat_op(":");
-      arg.kind = GenericArgKind::Constraint;
-      PARSE_TRY(auto bounds, parse_bounds(c));
-      arg.bounds = bounds.items();
-    }
   } else {
+    // `Item<'a> = T` starts as a type does; the `=` or `:` after it says that
+    // it named an associated item. Reading it once keeps nesting linear.
     arg.kind = GenericArgKind::Type;
     PARSE_TRY(arg.type, parse_shared_type(c));
+    const PathSegmentNode* item = assoc_item_name(*arg.type);
+    if (item && (c.peek_op("=") || c.peek_op(":"))) {
+      arg.name = item->ident;
+      arg.name_args = item->angle_args;
+      if (c.eat_op("=")) {
+        arg.kind = GenericArgKind::AssocType;
+        PARSE_TRY(arg.type, parse_shared_type(c));
+      } else {
+        c.eat_op(":");
+        arg.kind = GenericArgKind::Constraint;
+        arg.type = nullptr;
+        PARSE_TRY(auto bounds, parse_bounds(c));
+        arg.bounds = bounds.items();
+      }
+    }
   }
   arg.tokens = c.slice_since(start);
   return parse_ok();

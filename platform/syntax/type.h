@@ -24,16 +24,17 @@ enum class GenericArgKind : uint8_t {
   Type,        // T
   Const,       // 3, -1, { N + 1 }
   AssocType,   // Item = T, Item<'a> = T
-  Constraint,  // Item: Bound
+  Constraint,  // Item: Bound, Item<T>: Bound
 };
 
 struct GenericArgNode : SyntaxNode {
   GenericArgKind kind = GenericArgKind::Type;
-  std::optional<LifetimeNode> lifetime;  // Lifetime
-  NodePtr<TypeNode> type;                // Type, AssocType
-  NodePtr<ExprNode> value;               // Const
-  std::optional<Ident> name;             // AssocType, Constraint
-  std::vector<TypeParamBound> bounds;    // Constraint
+  std::optional<LifetimeNode> lifetime;     // Lifetime
+  NodePtr<TypeNode> type;                   // Type, AssocType
+  NodePtr<ExprNode> value;                  // Const
+  std::optional<Ident> name;                // AssocType, Constraint
+  SeparatedList<GenericArgNode> name_args;  // AssocType, Constraint: the `<'a>` of `Item<'a>`, when written
+  std::vector<TypeParamBound> bounds;       // Constraint
 
   static ParseResult<GenericArgNode> parse(ParseCursor& cursor);
 };

@@ -66,6 +66,9 @@ TEST(RoundTrip, Types) {
       "[[u8; 2]; 3]",
       "*const *mut T",
       "Option<Vec<Vec<u8>>>",
+      "Box<dyn for<'a> Iterator<Item<'a> = &'a T>>",
+      "impl Tr<Assoc<T> = u8, Other<'a, N>: Clone + 'a>",
+      "dyn Tr<Assoc<'a>: Clone, Item = Vec<u8>>",
       "Vec<<T as IntoIterator>::Item>",
       "&&&mut T",
   };

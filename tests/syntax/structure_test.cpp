@@ -167,6 +167,39 @@ TEST(Structure, TypeForms) {
   }
 }
 
+std::string summary(const GenericArgNode& arg) {
+  static const char* kKinds[] = {"lifetime", "type", "const", "assoc", "constraint"};
+  std::string out = kKinds[static_cast<int>(arg.kind)];
+  if (arg.name) out += " " + arg.name->to_string();
+  if (!arg.name_args.empty()) out += "<" + std::to_string(arg.name_args.size()) + ">";
+  if (arg.type) out += " " + text(*arg.type);
+  if (arg.kind == GenericArgKind::Constraint) out += " bounds=" + std::to_string(arg.bounds.size());
+  return out;
+}
+
+TEST(Structure, GenericArguments) {
+  // The arguments of the last segment, one summary each.
+  const std::pair<const char*, std::vector<const char*>> cases[] = {
+      {"Tr<'a, u8, 3, -1, { N }>", {"lifetime", "type u8", "const", "const", "const"}},
+      {"Tr<Item = u8, Item: Clone + Send>", {"assoc Item u8", "constraint Item bounds=2"}},
+      {"Iterator<Item<'a> = &'a T>", {"assoc Item<1> &'a T"}},
+      {"Tr<Assoc<T, U> = u8>", {"assoc Assoc<2> u8"}},
+      {"Tr<Assoc<'a>: Clone>", {"constraint Assoc<1> bounds=1"}},
+      // A type with arguments stays a type when no `=` or `:` follows.
+      {"Tr<Vec<u8>, Option<T>>", {"type Vec < u8 >", "type Option < T >"}},
+      {"Tr<Vec<Item<'a> = T>>", {"type Vec < Item <'a > = T >"}},
+  };
+  for (const auto& [source, expected] : cases) {
+    LocalHost host;
+    HostScope scope(host);
+    auto type = parse_all<TypeNode>(host.lex_file(source));
+    ASSERT_TRUE(type) << source << ": " << type.error().message();
+    std::vector<std::string> got;
+    for (const GenericArgNode& arg : type->path.last_segment().angle_args) got.push_back(summary(arg));
+    EXPECT_EQ(got, std::vector<std::string>(expected.begin(), expected.end())) << source;
+  }
+}
+
 TEST(Structure, InvisibleGroupsStayAKindOfTheirOwn) {
   // Another macro's output can hold a type in a none-delimited group.
   LocalHost host;
