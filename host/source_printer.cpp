@@ -12,11 +12,12 @@ bool is_punct(const TokenTree& tree, char ch) {
 }
 
 // Whether what follows a closing brace stays on its line: `};`, `},`,
-// `}.await`, `} else`.
+// `}.await`, `} else`, a match arm's `} =>`.
 bool continues_line(const TokenStream& s, size_t i) {
   if (i + 1 >= s.size()) return false;
   const TokenTree& next = s[i + 1];
-  if (const Punct* p = std::get_if<Punct>(&next)) return p->ch == ';' || p->ch == ',' || p->ch == '.' || p->ch == '?';
+  if (const Punct* p = std::get_if<Punct>(&next))
+    return p->ch == ';' || p->ch == ',' || p->ch == '.' || p->ch == '?' || p->ch == '=';
   const Ident* id = std::get_if<Ident>(&next);
   return id && id->is("else");
 }
@@ -29,13 +30,44 @@ bool ends_line(const TokenStream& s, size_t i) {
   return is_punct(s[i - 1], '#') || is_punct(s[i - 1], '!');
 }
 
-// A brace group whose contents are items or statements rather than a list.
+// The number of `<` still open after token `i`, given `open` before it, so
+// that a line never breaks inside generic arguments. `<` opens (as in `::<`)
+// unless it compares (`<=`); `>` closes unless it ends an arrow (`->`, `=>`).
+// A stray comparison only keeps a line whole, so a guess is harmless.
+int angles_after(const TokenStream& s, size_t i, int open) {
+  const Punct* p = std::get_if<Punct>(&s[i]);
+  if (!p) return open;
+  if (p->ch == '<') {
+    bool compares = p->spacing == Spacing::Joint && i + 1 < s.size() && is_punct(s[i + 1], '=');
+    return compares ? open : open + 1;
+  }
+  if (p->ch != '>' || open == 0) return open;
+  const Punct* before = i > 0 ? std::get_if<Punct>(&s[i - 1]) : nullptr;
+  bool arrow = before && before->spacing == Spacing::Joint && (before->ch == '-' || before->ch == '=');
+  return arrow ? open : open - 1;
+}
+
+bool holds_block(const TokenStream& s);
+
+// A brace group whose contents are items or statements rather than a list:
+// it holds a `;`, an attribute, a function, or a block at any depth (such as
+// a closure's body among a call's arguments).
 bool is_block(const TokenTree& tree) {
   const Group* g = std::get_if<Group>(&tree);
   if (!g || g->delimiter != Delimiter::Brace) return false;
   const TokenStream& inner = g->inner();
-  for (size_t i = 0; i < inner.size(); ++i)
-    if (ends_line(inner, i) || is_block(inner[i])) return true;
+  for (size_t i = 0; i < inner.size(); ++i) {
+    const Ident* id = std::get_if<Ident>(&inner[i]);
+    if (ends_line(inner, i) || (id && id->is("fn"))) return true;
+  }
+  return holds_block(inner);
+}
+
+bool holds_block(const TokenStream& s) {
+  for (const TokenTree& tree : s) {
+    const Group* g = std::get_if<Group>(&tree);
+    if (g && (g->delimiter == Delimiter::Brace ? is_block(tree) : holds_block(g->inner()))) return true;
+  }
   return false;
 }
 
@@ -45,8 +77,12 @@ class SourcePrinter {
 
   void lines(const TokenStream& s, int depth) {
     TokenStream pending;
+    int angles = 0;
+    bool in_where = false;
     for (size_t i = 0; i < s.size(); ++i) {
       if (is_block(s[i])) {
+        angles = 0;
+        in_where = false;
         write(pending, depth);
         pending = TokenStream();
         out_ += line_open_ ? " {\n" : indent(depth) + "{\n";
@@ -58,13 +94,20 @@ class SourcePrinter {
         continue;
       }
       pending.push(s[i]);
+      angles = angles_after(s, i, angles);
+      const Ident* id = std::get_if<Ident>(&s[i]);
+      in_where = in_where || (id && id->is("where"));
       const Group* g = std::get_if<Group>(&s[i]);
-      // Inside a block, a top-level `,` separates fields or match arms.
-      bool separator = depth > 0 && is_punct(s[i], ',');
-      if (ends_line(s, i) || separator || (g && g->delimiter == Delimiter::Brace && !continues_line(s, i))) {
+      // Inside a block, a top-level `,` outside generic arguments and where
+      // clauses separates fields or match arms.
+      bool separator = depth > 0 && angles == 0 && !in_where && is_punct(s[i], ',');
+      bool brace_ends = g && g->delimiter == Delimiter::Brace && angles == 0 && !continues_line(s, i);
+      if (ends_line(s, i) || separator || brace_ends) {
         write(pending, depth);
         pending = TokenStream();
         end_line();
+        angles = 0;
+        in_where = false;
       }
     }
     write(pending, depth);
