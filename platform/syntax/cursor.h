@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/syntax/parse_result.h"
 #include "platform/syntax/separated_list.h"
@@ -112,6 +113,12 @@ class ParseCursor {
   template <class T, class ElementParser>
   ParseResult<SeparatedList<T>> parse_terminated(ElementParser&& element, char separator);
 
+  // Reads `element`s while `starts(cursor)` holds, separated by `separator`;
+  // ends after an element with none, so the list may be empty and may end
+  // with a separator (bounds joined by `+`, generic parameters).
+  template <class T, class Starts, class ElementParser>
+  ParseResult<SeparatedList<T>> parse_separated_while(Starts&& starts, ElementParser&& element, char separator);
+
   // --- errors -------------------------------------------------------------
   // `message` at the next token; at the end, "unexpected end of input, "
   // followed by `message`, at the end span.
@@ -172,6 +179,21 @@ ParseResult<SeparatedList<T>> ParseCursor::parse_terminated(ElementParser&& elem
     if (at_end()) break;
     PARSE_TRY(OpToken sep, expect_op(op));
     list.push_separator(sep.chars[0]);
+  }
+  return list;
+}
+
+template <class T, class Starts, class ElementParser>
+ParseResult<SeparatedList<T>> ParseCursor::parse_separated_while(Starts&& starts, ElementParser&& element,
+                                                                 char separator) {
+  SeparatedList<T> list;
+  const char op[2] = {separator, 0};
+  while (starts(std::as_const(*this))) {
+    PARSE_TRY(T item, element(*this));
+    list.push(std::move(item));
+    auto sep = eat_op(op);
+    if (!sep) break;
+    list.push_separator(sep->chars[0]);
   }
   return list;
 }

@@ -7,15 +7,8 @@ namespace {
 
 // `'b + 'c` after a lifetime's colon; may be empty.
 ParseResult<SeparatedList<LifetimeNode>> parse_lifetime_bounds(ParseCursor& c) {
-  SeparatedList<LifetimeNode> bounds;
-  while (c.peek_lifetime()) {
-    PARSE_TRY(LifetimeNode lifetime, LifetimeNode::parse(c));
-    bounds.push(std::move(lifetime));
-    auto plus = c.eat_op("+");
-    if (!plus) break;
-    bounds.push_separator(plus->chars[0]);
-  }
-  return bounds;
+  return c.parse_separated_while<LifetimeNode>([](const ParseCursor& in) { return in.peek_lifetime(); },
+                                               LifetimeNode::parse, '+');
 }
 
 
@@ -90,13 +83,9 @@ ParseResult<WhereClauseNode> WhereClauseNode::parse(ParseCursor& c) {
   uint32_t start = c.mark();
   WhereClauseNode clause;
   PARSE_TRY(clause.where_token, c.expect_keyword("where"));
-  while (peek_type_start(c) || c.peek_lifetime()) {
-    PARSE_TRY(WherePredicateNode pred, WherePredicateNode::parse(c));
-    clause.predicates.push(std::move(pred));
-    auto comma = c.eat_op(",");
-    if (!comma) break;
-    clause.predicates.push_separator(comma->chars[0]);
-  }
+  auto predicate_starts = [](const ParseCursor& in) { return peek_type_start(in) || in.peek_lifetime(); };
+  PARSE_TRY(clause.predicates,
+            c.parse_separated_while<WherePredicateNode>(predicate_starts, WherePredicateNode::parse, ','));
   clause.tokens = c.slice_since(start);
   return clause;
 }
@@ -107,13 +96,8 @@ ParseResult<GenericsNode> GenericsNode::parse(ParseCursor& c) {
   if (c.peek_op("<")) {
     generics.lt = c.eat_op("<")->chars[0];
     // `>` may be the first half of `>=` or `>>`, as in `struct S<T = Vec<u8>>`.
-    while (!c.peek_punct('>')) {
-      PARSE_TRY(GenericParamNode param, GenericParamNode::parse(c));
-      generics.params.push(std::move(param));
-      auto comma = c.eat_op(",");
-      if (!comma) break;
-      generics.params.push_separator(comma->chars[0]);
-    }
+    auto param_starts = [](const ParseCursor& in) { return !in.peek_punct('>'); };
+    PARSE_TRY(generics.params, c.parse_separated_while<GenericParamNode>(param_starts, GenericParamNode::parse, ','));
     PARSE_TRY(generics.gt, c.expect_punct('>'));
   }
   generics.tokens = c.slice_since(start);

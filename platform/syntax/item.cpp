@@ -4,28 +4,28 @@
 
 namespace vakto {
 
-ParseResult<FieldNode> FieldNode::parse_named(ParseCursor& c) {
+namespace {
+
+// Attributes, visibility, `name:` when named, and the type.
+ParseResult<FieldNode> parse_field(ParseCursor& c, bool named) {
   uint32_t start = c.mark();
   FieldNode field;
   PARSE_TRY(field.attrs, parse_outer_attributes(c));
   PARSE_TRY(field.vis, VisibilityNode::parse(c));
-  PARSE_TRY(field.ident, c.parse_name());
-  PARSE_TRY(OpToken colon, c.expect_op(":"));
-  field.colon = colon.chars[0];
+  if (named) {
+    PARSE_TRY(field.ident, c.parse_name());
+    PARSE_TRY(OpToken colon, c.expect_op(":"));
+    field.colon = colon.chars[0];
+  }
   PARSE_TRY(field.type, TypeNode::parse(c));
   field.tokens = c.slice_since(start);
   return field;
 }
 
-ParseResult<FieldNode> FieldNode::parse_unnamed(ParseCursor& c) {
-  uint32_t start = c.mark();
-  FieldNode field;
-  PARSE_TRY(field.attrs, parse_outer_attributes(c));
-  PARSE_TRY(field.vis, VisibilityNode::parse(c));
-  PARSE_TRY(field.type, TypeNode::parse(c));
-  field.tokens = c.slice_since(start);
-  return field;
-}
+}  // namespace
+
+ParseResult<FieldNode> FieldNode::parse_named(ParseCursor& c) { return parse_field(c, true); }
+ParseResult<FieldNode> FieldNode::parse_unnamed(ParseCursor& c) { return parse_field(c, false); }
 
 ParseResult<FieldsNode> FieldsNode::parse(ParseCursor& c) {
   uint32_t start = c.mark();

@@ -269,15 +269,7 @@ ParseResult<std::vector<LifetimeNode>> parse_for_lifetimes(ParseCursor& c) {
 }
 
 ParseResult<SeparatedList<TypeParamBound>> parse_bounds(ParseCursor& c) {
-  SeparatedList<TypeParamBound> bounds;
-  while (peek_bound_start(c)) {
-    PARSE_TRY(TypeParamBound bound, TypeParamBound::parse(c));
-    bounds.push(std::move(bound));
-    auto plus = c.eat_op("+");
-    if (!plus) break;
-    bounds.push_separator(plus->chars[0]);
-  }
-  return bounds;
+  return c.parse_separated_while<TypeParamBound>(peek_bound_start, TypeParamBound::parse, '+');
 }
 
 ParseResult<SeparatedList<TypeParamBound>> parse_bounds_single(ParseCursor& c) {
