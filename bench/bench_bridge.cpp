@@ -3,7 +3,8 @@
 // and a whole expansion through a run function whose macro returns its
 // input (the tokens cross twice). Throughput counts bytes of source text.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
+
+#include "bench/keep_heap.h"
 
 #include <string>
 
@@ -40,14 +41,6 @@ void append_item(std::string& out, int n) {
   out += "}\n\n";
 }
 
-// A compiler keeps the heap it has grown; without this the allocator hands
-// every freed copy back to the system and each iteration pays for faulting
-// its pages in again, which measures the kernel rather than the crossing.
-const bool heap_kept = [] {
-  mallopt(M_TRIM_THRESHOLD, 1 << 30);
-  mallopt(M_MMAP_THRESHOLD, 1 << 30);
-  return true;
-}();
 
 struct Input {
   std::string source;

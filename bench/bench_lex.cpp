@@ -3,6 +3,8 @@
 // impls with match expressions, string, char and number literals, comments.
 #include <benchmark/benchmark.h>
 
+#include "bench/keep_heap.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
