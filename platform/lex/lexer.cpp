@@ -8,6 +8,7 @@
 #include "platform/lex/char_class.h"
 #include "platform/lex/flat_token.h"
 #include "platform/lex/line_tracker.h"
+#include "platform/lex/operators.h"
 #include "platform/lex/literal_scan.h"
 #include "platform/lex/tree_builder.h"
 #include "platform/unicode/utf8.h"
@@ -20,31 +21,6 @@ using lexflat::FlatToken;
 using lexflat::Kind;
 using lexscan::QuoteKind;
 using lexscan::ScanError;
-
-// The length of the operator at `p` whose characters are joint in generated
-// code (`::`, `->`, `=>`, `==`, `!=`, `<=`, `>=`, `&&`, `||`, `..`, `...`,
-// `..=`, `<<`, `>>`, `<<=`, `>>=` and the compound assignments), 1 for a
-// lone punct.
-size_t operator_length(const char* p, const char* end) {
-  char b = end - p > 1 ? p[1] : 0;
-  char c = end - p > 2 ? p[2] : 0;
-  switch (*p) {
-    case ':': return b == ':' ? 2 : 1;
-    case '-':
-    case '=': return b == '>' || b == '=' ? 2 : 1;
-    case '!': case '+': case '*': case '/': case '%': case '^': return b == '=' ? 2 : 1;
-    case '&': return b == '&' || b == '=' ? 2 : 1;
-    case '|': return b == '|' || b == '=' ? 2 : 1;
-    case '<':
-    case '>':
-      if (b == *p) return c == '=' ? 3 : 2;
-      return b == '=' ? 2 : 1;
-    case '.':
-      if (b == '.') return c == '.' || c == '=' ? 3 : 2;
-      return 1;
-    default: return 1;
-  }
-}
 
 char closer_of(char open) { return open == '(' ? ')' : open == '[' ? ']' : '}'; }
 

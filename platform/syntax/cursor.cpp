@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/lex/operators.h"
+
 namespace vakto {
 namespace {
 
@@ -14,21 +16,13 @@ constexpr std::string_view kReservedWords[] = {
     "unsafe", "unsized",  "use",  "virtual", "where",  "while",  "yield",
 };
 
-// The operators of two and three characters. A punct joint with the next one
-// is only part of a longer operator when the characters spell one of these.
-constexpr std::string_view kLongOperators[] = {
-    "!=", "%=", "&&", "&=", "*=", "+=", "-=", "->", "..", "...", "..=", "/=",
-    "::", "<<", "<<=", "<=", "==", "=>", ">=", ">>", ">>=", "^=", "|=", "||",
-};
-
 // Whether `op` followed by the character `next` is a longer operator.
 bool continues_operator(std::string_view op, char next) {
   if (op.size() >= 3) return false;
   char text[3] = {};
   op.copy(text, op.size());
   text[op.size()] = next;
-  std::string_view longer(text, op.size() + 1);
-  return std::find(std::begin(kLongOperators), std::end(kLongOperators), longer) != std::end(kLongOperators);
+  return operator_length(text, text + op.size() + 1) > op.size();
 }
 
 const Punct* punct_at(const ParseCursor& c, size_t n) {
