@@ -18,20 +18,13 @@ void append_attributes(TokenStream& out, const std::vector<AttributeNode>& attri
   for (const AttributeNode& attribute : attributes) attribute.to_tokens(out);
 }
 
-// A lone `=`: the first character of `==` or `=>` is no `=`.
-ParseStatus expect_eq(ParseCursor& cursor) {
-  if (!cursor.peek_op("=") || cursor.peek_op("==") || cursor.peek_op("=>")) return cursor.punct_error("expected `=`");
-  (void)cursor.next();
-  return parse_ok();
-}
-
 // One `ATTRS const NAME = EXPR;` of the brace group, turned into its const item.
 ParseStatus parse_entry(ParseCursor& cursor, const TokenStream& visibility, const Ident& type_name,
                         TokenStream& user_consts) {
   PARSE_TRY(std::vector<AttributeNode> attributes, parse_outer_attributes(cursor));
   PARSE_CHECK(cursor.expect_keyword("const"));
   PARSE_TRY(Ident name, cursor.parse_name());
-  PARSE_CHECK(expect_eq(cursor));
+  PARSE_CHECK(cursor.expect_op("="));
   PARSE_TRY(ExprNode value, cursor.parse<ExprNode>());
   PARSE_CHECK(cursor.expect_op(";"));
   TokenStream attribute_tokens;

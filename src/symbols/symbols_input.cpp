@@ -2,19 +2,6 @@
 
 namespace vakto::symbols {
 
-namespace {
-
-// A lone `:`; the first half of a `::` is no `:`.
-bool at_colon(const ParseCursor& cursor) { return cursor.peek_op(":") && !cursor.peek_op("::"); }
-
-ParseStatus expect_colon(ParseCursor& cursor) {
-  if (!at_colon(cursor)) return cursor.punct_error("expected `:`");
-  (void)cursor.next();
-  return parse_ok();
-}
-
-}  // namespace
-
 ParseResult<Ident> parse_kw_keywords(ParseCursor& cursor) { return cursor.expect_keyword("Keywords"); }
 
 ParseResult<Ident> parse_kw_symbols(ParseCursor& cursor) { return cursor.expect_keyword("Symbols"); }
@@ -22,7 +9,7 @@ ParseResult<Ident> parse_kw_symbols(ParseCursor& cursor) { return cursor.expect_
 // NAME: "text"
 ParseResult<KeywordEntry> parse_keyword_entry(ParseCursor& cursor) {
   PARSE_TRY(Ident name, cursor.parse_name());
-  PARSE_CHECK(expect_colon(cursor));
+  PARSE_CHECK(cursor.expect_op(":"));
   PARSE_TRY(StrLiteralNode value, cursor.parse<StrLiteralNode>());
   return KeywordEntry{std::move(name), std::move(value)};
 }
@@ -30,8 +17,7 @@ ParseResult<KeywordEntry> parse_keyword_entry(ParseCursor& cursor) {
 // NAME, or NAME: "text"
 ParseResult<SymbolEntry> parse_symbol_entry(ParseCursor& cursor) {
   PARSE_TRY(Ident name, cursor.parse_name());
-  if (!at_colon(cursor)) return SymbolEntry{std::move(name), std::nullopt};
-  (void)cursor.next();
+  if (!cursor.eat_op(":")) return SymbolEntry{std::move(name), std::nullopt};
   PARSE_TRY(StrLiteralNode value, cursor.parse<StrLiteralNode>());
   return SymbolEntry{std::move(name), std::move(value)};
 }
