@@ -2,18 +2,18 @@
 
 #include <vector>
 
+#include "platform/lex/char_class.h"
+#include "platform/unicode/utf8.h"
+
 namespace vakto {
 namespace {
-
-bool is_ident_start(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-bool is_ident_continue(char c) { return is_ident_start(c) || (c >= '0' && c <= '9'); }
 
 // A literal suffix: empty, or an ASCII identifier.
 bool valid_suffix(std::string_view s) {
   if (s.empty()) return true;
-  if (!is_ident_start(s[0])) return false;
+  if (!lexchar::has(static_cast<unsigned char>(s[0]), lexchar::kIdStart)) return false;
   for (char c : s)
-    if (!is_ident_continue(c)) return false;
+    if (!lexchar::has(static_cast<unsigned char>(c), lexchar::kIdContinue)) return false;
   return true;
 }
 
@@ -22,24 +22,6 @@ int digit_value(char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return 99;
-}
-
-void append_utf8(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
 }
 
 // Resolves the escapes of a cooked string body; empty on a bad escape.
@@ -96,7 +78,7 @@ std::optional<std::string> unescape(std::string_view body) {
           cp = cp * 16 + static_cast<uint32_t>(d);
         }
         if (j >= body.size() || count == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
-        append_utf8(out, cp);
+        unicode::append_utf8(out, cp);
         i = j;
         break;
       }
