@@ -41,7 +41,6 @@ void append_item(std::string& out, int n) {
   out += "}\n\n";
 }
 
-
 struct Input {
   std::string source;
   HostBridge bridge;

@@ -21,27 +21,28 @@ std::string definition_file(int count) {
     std::string n = std::to_string(i);
     switch (i % 6) {
       case 0:
-        source += "pub struct Plain" + n + " {\n    pub id: u32,\n    #[stable_hasher(ignore)]\n    cache: Cell<u8>,\n"
+        source += "pub struct Plain" + n +
+                  " {\n    pub id: u32,\n    #[stable_hasher(ignore)]\n    cache: Cell<u8>,\n"
                   "    #[stable_hasher(project(name))]\n    pub def: Def,\n}\n";
         break;
       case 1:
-        source += "struct Generic" + n + "<'tcx, T, U: Copy> where T: Clone {\n    a: Vec<T>,\n    b: &'tcx [U],\n"
+        source += "struct Generic" + n +
+                  "<'tcx, T, U: Copy> where T: Clone {\n    a: Vec<T>,\n    b: &'tcx [U],\n"
                   "    c: Option<(T, U)>,\n    d: Ty<'tcx>,\n}\n";
         break;
       case 2:
-        source += "pub enum Kind" + n + " {\n    Unit,\n    Tuple(u8, u16),\n    Named { x: u32, y: Span },\n"
-                  "    Empty {},\n    Other(Box<Kind" + n + ">),\n}\n";
+        source += "pub enum Kind" + n +
+                  " {\n    Unit,\n    Tuple(u8, u16),\n    Named { x: u32, y: Span },\n"
+                  "    Empty {},\n    Other(Box<Kind" +
+                  n + ">),\n}\n";
         break;
-      case 3:
-        source += "pub(crate) struct Pair" + n + "<'a, T>(pub &'a T, T::Assoc);\n";
-        break;
+      case 3: source += "pub(crate) struct Pair" + n + "<'a, T>(pub &'a T, T::Assoc);\n"; break;
       case 4:
-        source += "pub enum Generic" + n + "<'tcx, N> {\n    Source(ImplSource<'tcx, N>),\n    Param(Vec<N>),\n"
+        source += "pub enum Generic" + n +
+                  "<'tcx, N> {\n    Source(ImplSource<'tcx, N>),\n    Param(Vec<N>),\n"
                   "    Builtin,\n}\n";
         break;
-      default:
-        source += "#[derive(Clone)]\npub struct Unit" + n + ";\n";
-        break;
+      default: source += "#[derive(Clone)]\npub struct Unit" + n + ";\n"; break;
     }
   }
   return source;
@@ -96,8 +97,8 @@ void run_derive(benchmark::State& state, Entry entry) {
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(inputs.size()));
 }
 
-#define VAKTO_DERIVE_BENCHMARK(name)                                                    \
-  void BM_##name(benchmark::State& state) { run_derive(state, entries::name); }         \
+#define VAKTO_DERIVE_BENCHMARK(name)                                            \
+  void BM_##name(benchmark::State& state) { run_derive(state, entries::name); } \
   BENCHMARK(BM_##name)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 VAKTO_DERIVE_BENCHMARK(HashStable)

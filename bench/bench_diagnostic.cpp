@@ -22,33 +22,28 @@ std::string fields(int count, bool lint) {
       case 0:
         out += std::string(lint ? "" : "    #[primary_span]\n") + "    #[label]\n    span_" + n + ": Span,\n";
         break;
-      case 1:
-        out += "    name_" + n + ": Symbol,\n";
-        break;
-      case 2:
-        out += "    #[note(demo_note_" + n + ")]\n    note_" + n + ": Option<Span>,\n";
-        break;
+      case 1: out += "    name_" + n + ": Symbol,\n"; break;
+      case 2: out += "    #[note(demo_note_" + n + ")]\n    note_" + n + ": Option<Span>,\n"; break;
       case 3:
-        out += "    #[suggestion(demo_fix_" + n + ", code = \"{name_1} + {ty_" +
-               std::to_string(i + 1) + "}\", applicability = \"maybe-incorrect\")]\n    fix_" + n + ": Span,\n";
+        out += "    #[suggestion(demo_fix_" + n + ", code = \"{name_1} + {ty_" + std::to_string(i + 1) +
+               "}\", applicability = \"maybe-incorrect\")]\n    fix_" + n + ": Span,\n";
         break;
-      default:
-        out += "    ty_" + n + ": Ty<'tcx>,\n";
-        break;
+      default: out += "    ty_" + n + ": Ty<'tcx>,\n"; break;
     }
   }
   return out;
 }
 
 std::string struct_source(int field_count) {
-  return "#[diag(demo_oops, code = \"E0001\")]\n#[note]\npub struct Oops<'tcx> {\n" + fields(field_count, false) + "}\n";
+  return "#[diag(demo_oops, code = \"E0001\")]\n#[note]\npub struct Oops<'tcx> {\n" + fields(field_count, false) +
+         "}\n";
 }
 
 std::string enum_source(int variant_count, bool lint) {
   std::string out = "pub enum Problem<'tcx> {\n";
   for (int v = 0; v < variant_count; ++v) {
-    out += "    #[diag(demo_problem_" + std::to_string(v) + ")]\n    Variant" + std::to_string(v) + " {\n" + fields(5, lint) +
-           "    },\n";
+    out += "    #[diag(demo_problem_" + std::to_string(v) + ")]\n    Variant" + std::to_string(v) + " {\n" +
+           fields(5, lint) + "    },\n";
   }
   return out + "}\n";
 }

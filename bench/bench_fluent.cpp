@@ -41,7 +41,11 @@ void BM_ParseResource(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
-BENCHMARK(BM_ParseResource)->RangeMultiplier(2)->Range(2500, 20000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseResource)
+    ->RangeMultiplier(2)
+    ->Range(2500, 20000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ParseAndBundle(benchmark::State& state) {
   std::string text = resource_of(int(state.range(0)));
@@ -52,7 +56,11 @@ void BM_ParseAndBundle(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ParseAndBundle)->RangeMultiplier(2)->Range(2500, 20000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseAndBundle)
+    ->RangeMultiplier(2)
+    ->Range(2500, 20000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 // The whole macro over one file: reading, parsing, checks and the constants.
 void BM_ExpandFluentMessages(benchmark::State& state) {
@@ -68,6 +76,10 @@ void BM_ExpandFluentMessages(benchmark::State& state) {
   std::filesystem::remove(path);
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ExpandFluentMessages)->RangeMultiplier(2)->Range(2500, 20000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExpandFluentMessages)
+    ->RangeMultiplier(2)
+    ->Range(2500, 20000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

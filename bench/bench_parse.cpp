@@ -30,9 +30,7 @@ std::string generated_file(int definitions) {
       case 2:
         out += "pub(crate) struct Wrapper" + n + "<T>(pub T, std::marker::PhantomData<fn() -> T>) where T: Copy;\n";
         break;
-      default:
-        out += "struct Unit" + n + ";\nunion Bits" + n + " { a: u32, b: f32 }\n";
-        break;
+      default: out += "struct Unit" + n + ";\nunion Bits" + n + " { a: u32, b: f32 }\n"; break;
     }
   }
   return out;

@@ -18,18 +18,17 @@ std::string variant(int v) {
   const std::string n = std::to_string(v);
   switch (v % 4) {
     case 0:
-      return "    #[label(demo_label_" + n + ")]\n    Label" + n + " {\n        #[primary_span]\n        span: Span,\n" +
-             "        name: Symbol,\n    },\n";
+      return "    #[label(demo_label_" + n + ")]\n    Label" + n +
+             " {\n        #[primary_span]\n        span: Span,\n" + "        name: Symbol,\n    },\n";
     case 1:
       return "    #[suggestion(demo_fix_" + n + ", code = \"{name}: {ty}\", style = \"verbose\")]\n    Fix" + n +
              " {\n        #[primary_span]\n        span: Span,\n        #[applicability]\n" +
              "        applicability: Applicability,\n        name: Symbol,\n        ty: Ty<'tcx>,\n    },\n";
     case 2:
-      return "    #[multipart_suggestion(demo_parts_" + n + ", applicability = \"machine-applicable\")]\n    Parts" + n +
-             " {\n        #[suggestion_part(code = \"({name}\")]\n        open: Span,\n" +
+      return "    #[multipart_suggestion(demo_parts_" + n + ", applicability = \"machine-applicable\")]\n    Parts" +
+             n + " {\n        #[suggestion_part(code = \"({name}\")]\n        open: Span,\n" +
              "        #[suggestion_part(code = \")\")]\n        close: Option<Span>,\n        name: Symbol,\n    },\n";
-    default:
-      return "    #[note(demo_note_" + n + ")]\n    #[help(demo_help_" + n + ")]\n    Note" + n + ",\n";
+    default: return "    #[note(demo_note_" + n + ")]\n    #[help(demo_help_" + n + ")]\n    Note" + n + ",\n";
   }
 }
 

@@ -102,7 +102,8 @@ inline std::string check_spans(std::string_view text, const Positions& positions
     } else {
       expected = std::get<Literal>(tree).text;
     }
-    if (!doc && !expected.empty() && covered != expected) return "span covers `" + std::string(covered) + "` for " + describe_tree(tree);
+    if (!doc && !expected.empty() && covered != expected)
+      return "span covers `" + std::string(covered) + "` for " + describe_tree(tree);
     auto [line, column] = positions[r.lo];
     if (r.line != line || r.column != column) {
       return "position of " + describe_tree(tree) + " is " + std::to_string(r.line) + ":" + std::to_string(r.column) +
@@ -120,7 +121,8 @@ inline std::string check_lex_roundtrip(std::string_view text, SpacingRule rule) 
   if (first.error) {
     if (first.error->offset > text.size()) return "error offset past the end: " + first.error->message;
     auto [line, column] = positions[first.error->offset];
-    if (line != first.error->line || column != first.error->column) return "error position is wrong: " + first.error->message;
+    if (line != first.error->line || column != first.error->column)
+      return "error position is wrong: " + first.error->message;
     return {};
   }
   std::string bad_span = check_spans(text, positions, first.tokens, spans);

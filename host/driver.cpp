@@ -113,11 +113,8 @@ class Session {
   std::optional<TokenStream> run_macro(const MacroEntry& entry, const TokenStream& input, Span call_site) {
     Expansion e = bridge_.run(entry.run, input, call_site);
     switch (e.result) {
-      case Expansion::Result::Tokens:
-        return std::move(e.tokens);
-      case Expansion::Result::Panic:
-        write_stderr(format_panic(entry.name, e.panic_message));
-        break;
+      case Expansion::Result::Tokens: return std::move(e.tokens);
+      case Expansion::Result::Panic: write_stderr(format_panic(entry.name, e.panic_message)); break;
       case Expansion::Result::NoOutcome:
         write_stderr(format_error("macro `" + std::string(entry.name) + "` returned no expansion"));
         break;

@@ -8,14 +8,10 @@ namespace {
 
 const char* level_name(DiagnosticLevel level) {
   switch (level) {
-    case DiagnosticLevel::Error:
-      return "error";
-    case DiagnosticLevel::Warning:
-      return "warning";
-    case DiagnosticLevel::Note:
-      return "note";
-    case DiagnosticLevel::Help:
-      return "help";
+    case DiagnosticLevel::Error: return "error";
+    case DiagnosticLevel::Warning: return "warning";
+    case DiagnosticLevel::Note: return "note";
+    case DiagnosticLevel::Help: return "help";
   }
   return "error";
 }

@@ -74,7 +74,8 @@ Punct punct(char ch, Spacing spacing, Span span) {
 }
 
 void push_op(TokenStream& out, std::string_view op, Span span) {
-  for (size_t i = 0; i < op.size(); ++i) out.push(punct(op[i], i + 1 < op.size() ? Spacing::Joint : Spacing::Alone, span));
+  for (size_t i = 0; i < op.size(); ++i)
+    out.push(punct(op[i], i + 1 < op.size() ? Spacing::Joint : Spacing::Alone, span));
 }
 
 void push_op(TokenStream& out, std::string_view op) { push_op(out, op, Span::call_site()); }

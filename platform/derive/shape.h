@@ -67,9 +67,7 @@ ParseResult<DeriveShape> shape_from_item(const ItemNode& item);
 
 inline const ItemNode& shape_input_item(const DeriveShape& shape) { return *shape.item; }
 inline const std::vector<VariantShape>& shape_variant_list(const DeriveShape& shape) { return shape.variants; }
-inline const std::vector<FieldBinding>& variant_binding_list(const VariantShape& variant) {
-  return variant.bindings;
-}
+inline const std::vector<FieldBinding>& variant_binding_list(const VariantShape& variant) { return variant.bindings; }
 VariantInput variant_input_node(const DeriveShape& shape, const VariantShape& variant);
 inline const FieldNode& binding_field_node(const FieldBinding& binding) { return *binding.field; }
 

@@ -86,9 +86,9 @@ ParseStatus push_block_impl(TokenStream& out, const DeriveShape& shape, const Te
   params.push_written(own.params);
   for (const GenericParamNode& param : definition.params) {
     if (const GenericParamNode* other = clash(own, param)) {
-      return SyntaxError(span_of(param.tokens.front()), span_of(param.tokens.back()),
-                         "Attempted to merge conflicting generic parameters: " + param_text(*other) + " and " +
-                             param_text(param));
+      return SyntaxError(
+          span_of(param.tokens.front()), span_of(param.tokens.back()),
+          "Attempted to merge conflicting generic parameters: " + param_text(*other) + " and " + param_text(param));
     }
     params.append(param);
   }

@@ -66,17 +66,14 @@ bool bounds_have_macro(const SeparatedList<TypeParamBound>& bounds) {
 
 bool type_has_macro(const TypeNode& type) {
   switch (type.kind) {
-    case TypeKind::Macro:
-      return true;
-    case TypeKind::Path:
-      return path_has_macro(type.path);
+    case TypeKind::Macro: return true;
+    case TypeKind::Path: return path_has_macro(type.path);
     case TypeKind::Reference:
     case TypeKind::Ptr:
     case TypeKind::Slice:
     case TypeKind::Array:
     case TypeKind::Paren:
-    case TypeKind::Group:
-      return type_ptr_has_macro(type.elem);
+    case TypeKind::Group: return type_ptr_has_macro(type.elem);
     case TypeKind::Tuple:
       for (const TypeNode& elem : type.elems) {
         if (type_has_macro(elem)) return true;
@@ -88,11 +85,9 @@ bool type_has_macro(const TypeNode& type) {
       }
       return type_ptr_has_macro(type.fn_output);
     case TypeKind::TraitObject:
-    case TypeKind::ImplTrait:
-      return bounds_have_macro(type.bounds);
+    case TypeKind::ImplTrait: return bounds_have_macro(type.bounds);
     case TypeKind::Never:
-    case TypeKind::Infer:
-      return false;
+    case TypeKind::Infer: return false;
   }
   return false;
 }

@@ -26,9 +26,8 @@ bool is_entry_start(char c) { return is_letter(c) || c == '-' || c == '#'; }
 // Function names are upper case: [A-Z][A-Z0-9_-]*.
 bool is_function_name(std::string_view id) {
   auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
-  return upper(id.front()) && std::all_of(id.begin() + 1, id.end(), [&](char c) {
-           return upper(c) || is_digit(c) || c == '_' || c == '-';
-         });
+  return upper(id.front()) &&
+         std::all_of(id.begin() + 1, id.end(), [&](char c) { return upper(c) || is_digit(c) || c == '_' || c == '-'; });
 }
 
 size_t utf8_length(char lead) {
@@ -80,7 +79,9 @@ class Parser {
       p = after_line_end(q);
     }
   }
-  ByteRange char_at(size_t p) const { return p >= n_ ? ByteRange{n_, n_} : ByteRange{p, std::min(n_, p + utf8_length(src_[p]))}; }
+  ByteRange char_at(size_t p) const {
+    return p >= n_ ? ByteRange{n_, n_} : ByteRange{p, std::min(n_, p + utf8_length(src_[p]))};
+  }
   std::string_view text(ByteRange r) const { return src_.substr(r.start, r.end - r.start); }
 
   // --- failures ---
@@ -189,10 +190,10 @@ size_t Parser::resume_point(size_t entry_start, size_t error_pos) const {
 
 bool Parser::parse_entry(Entry& entry) {
   char c = src_[pos_];
-  bool parsed = c == '#'        ? parse_comment(entry)
-                : c == '-'      ? parse_term(entry)
-                : is_letter(c)  ? parse_message(entry)
-                                : fail_here(ErrorKind::ExpectedCharRange, kIdentifierStart);
+  bool parsed = c == '#'       ? parse_comment(entry)
+                : c == '-'     ? parse_term(entry)
+                : is_letter(c) ? parse_message(entry)
+                               : fail_here(ErrorKind::ExpectedCharRange, kIdentifierStart);
   if (!parsed) return false;
   if (!line_end_at(pos_)) return fail_here(ErrorKind::ExpectedToken, kLineEnd);
   pos_ = after_line_end(pos_);
@@ -332,16 +333,14 @@ bool Parser::parse_expression() {
     ByteRange arrow{pos_, pos_ + 2};
     switch (selector.kind) {
       case ExprKind::Message:
-        return fail(selector.has_attribute ? ErrorKind::MessageAttributeAsSelector
-                                           : ErrorKind::MessageReferenceAsSelector,
-                    arrow);
+        return fail(
+            selector.has_attribute ? ErrorKind::MessageAttributeAsSelector : ErrorKind::MessageReferenceAsSelector,
+            arrow);
       case ExprKind::Term:
         if (!selector.has_attribute) return fail(ErrorKind::TermReferenceAsSelector, arrow);
         break;
-      case ExprKind::Placeable:
-        return fail(ErrorKind::ExpectedSimpleExpressionAsSelector, arrow);
-      default:
-        break;
+      case ExprKind::Placeable: return fail(ErrorKind::ExpectedSimpleExpressionAsSelector, arrow);
+      default: break;
     }
     pos_ = skip_inline(pos_ + 2);
     if (!line_end_at(pos_)) return fail_here(ErrorKind::ExpectedToken, kLineEnd);

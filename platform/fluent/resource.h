@@ -21,10 +21,10 @@ struct ByteRange {
 
 // The kinds of syntax error, numbered as their display sentences are listed.
 enum class ErrorKind : uint8_t {
-  ExpectedToken = 1,                // argument: the character expected ("␤" for a line end)
-  ExpectedCharRange,                // argument: the range, such as "a-zA-Z"
-  ExpectedMessageField,             // argument: the message identifier
-  ExpectedTermField,                // argument: the term identifier, without "-"
+  ExpectedToken = 1,     // argument: the character expected ("␤" for a line end)
+  ExpectedCharRange,     // argument: the range, such as "a-zA-Z"
+  ExpectedMessageField,  // argument: the message identifier
+  ExpectedTermField,     // argument: the term identifier, without "-"
   ForbiddenCallee,
   MissingDefaultVariant,
   MissingValue,
@@ -35,9 +35,9 @@ enum class ErrorKind : uint8_t {
   TermAttributeAsPlaceable,
   UnterminatedStringLiteral,
   PositionalArgumentFollowsNamed,
-  DuplicatedNamedArgument,          // argument: the argument name
-  UnknownEscapeSequence,            // argument: the character after the backslash
-  InvalidUnicodeEscapeSequence,     // argument: the escape as far as it was read
+  DuplicatedNamedArgument,       // argument: the argument name
+  UnknownEscapeSequence,         // argument: the character after the backslash
+  InvalidUnicodeEscapeSequence,  // argument: the escape as far as it was read
   UnbalancedClosingBrace,
   ExpectedInlineExpression,
   ExpectedSimpleExpressionAsSelector,
@@ -64,7 +64,7 @@ struct Entry {
   // lines without the last line break; for junk all the text that was
   // skipped, line breaks and blank lines included.
   ByteRange range;
-  std::string_view id;  // message or term identifier; a term's without its "-"
+  std::string_view id;                       // message or term identifier; a term's without its "-"
   std::vector<std::string_view> attributes;  // attribute identifiers in source order
   bool has_value = false;                    // a message may have only attributes
   std::optional<ByteRange> comment;          // a "#" comment right above a message or term

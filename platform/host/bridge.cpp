@@ -52,8 +52,7 @@ struct BridgeCallbacks {
     try {
       uint64_t id = bridge.counters_[kDiagnosticCounter]++;
       if (bridge.on_diagnostic) bridge.on_diagnostic(diagnostic_of(*diagnostic), id);
-    } catch (...) {
-    }
+    } catch (...) {}
   }
 
   static void deliver(void* host, const vakto_outcome* outcome) {

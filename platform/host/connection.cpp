@@ -14,9 +14,7 @@ HostConnection& current_host() {
   return *current_connection;
 }
 
-HostScope::HostScope(HostConnection& connection) : previous_(current_connection) {
-  current_connection = &connection;
-}
+HostScope::HostScope(HostConnection& connection) : previous_(current_connection) { current_connection = &connection; }
 
 HostScope::~HostScope() { current_connection = previous_; }
 

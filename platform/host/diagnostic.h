@@ -21,9 +21,13 @@ struct HostDiagnostic {
     return {DiagnosticLevel::Error, std::move(message), {span}, {}};
   }
   HostDiagnostic& note(std::string message) { return child(DiagnosticLevel::Note, std::move(message), {}); }
-  HostDiagnostic& note(Span span, std::string message) { return child(DiagnosticLevel::Note, std::move(message), {span}); }
+  HostDiagnostic& note(Span span, std::string message) {
+    return child(DiagnosticLevel::Note, std::move(message), {span});
+  }
   HostDiagnostic& help(std::string message) { return child(DiagnosticLevel::Help, std::move(message), {}); }
-  HostDiagnostic& help(Span span, std::string message) { return child(DiagnosticLevel::Help, std::move(message), {span}); }
+  HostDiagnostic& help(Span span, std::string message) {
+    return child(DiagnosticLevel::Help, std::move(message), {span});
+  }
 
   // Sends the diagnostic to the host of the current thread.
   void emit() const;

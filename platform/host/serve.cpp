@@ -84,8 +84,7 @@ void serve(const vakto_run_config* config, EntryFunction entry) noexcept {
     finished = true;
   } catch (const Panic& p) {
     panic_text = p.message;
-  } catch (...) {
-  }
+  } catch (...) {}
   vakto_outcome outcome{};
   if (finished) {
     outcome = {VAKTO_OUTCOME_TOKENS, 0, reinterpret_cast<const uint8_t*>(output.data()), output.size()};

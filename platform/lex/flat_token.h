@@ -8,24 +8,24 @@ namespace vakto::lexflat {
 
 enum class Kind : uint8_t {
   Ident,
-  RawIdent,   // the range includes the `r#`
+  RawIdent,  // the range includes the `r#`
   Punct,
   Literal,
-  Group,      // `ch` is the opening delimiter; its `records` children follow
-  OuterDoc,   // a doc comment: `#[doc = "..."]`, text after the 3-byte marker
-  InnerDoc,   // `#![doc = "..."]`
+  Group,     // `ch` is the opening delimiter; its `records` children follow
+  OuterDoc,  // a doc comment: `#[doc = "..."]`, text after the 3-byte marker
+  InnerDoc,  // `#![doc = "..."]`
 };
 
 struct FlatToken {
-  uint32_t lo;      // byte range of the token (a group: open to close)
+  uint32_t lo;  // byte range of the token (a group: open to close)
   uint32_t hi;
-  uint32_t line;    // of `lo`, 1-based
-  uint32_t column;  // of `lo`, 1-based, in characters
-  uint32_t count;   // Group: direct child trees; doc: text length
-  uint32_t records; // Group: direct child records (a doc comment is one record, two or three trees)
+  uint32_t line;     // of `lo`, 1-based
+  uint32_t column;   // of `lo`, 1-based, in characters
+  uint32_t count;    // Group: direct child trees; doc: text length
+  uint32_t records;  // Group: direct child records (a doc comment is one record, two or three trees)
   Kind kind;
-  char ch;          // Punct: the character; Group: the opening delimiter
-  bool joint;       // Punct
+  char ch;     // Punct: the character; Group: the opening delimiter
+  bool joint;  // Punct
 };
 
 }  // namespace vakto::lexflat

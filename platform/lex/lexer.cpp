@@ -8,8 +8,8 @@
 #include "platform/lex/char_class.h"
 #include "platform/lex/flat_token.h"
 #include "platform/lex/line_tracker.h"
-#include "platform/lex/operators.h"
 #include "platform/lex/literal_scan.h"
+#include "platform/lex/operators.h"
 #include "platform/lex/tree_builder.h"
 #include "platform/unicode/utf8.h"
 #include "platform/unicode/xid.h"
@@ -73,16 +73,33 @@ class Scanner {
 
  private:
   // What the first byte of a token calls for.
-  enum Action : uint8_t { kBad, kSpace, kWord, kPrefix, kDigit, kPunct, kSlash, kOpen, kClose, kQuote, kApostrophe, kNonAscii };
+  enum Action : uint8_t {
+    kBad,
+    kSpace,
+    kWord,
+    kPrefix,
+    kDigit,
+    kPunct,
+    kSlash,
+    kOpen,
+    kClose,
+    kQuote,
+    kApostrophe,
+    kNonAscii
+  };
 
   static constexpr std::array<uint8_t, 256> kActions = [] {
     std::array<uint8_t, 256> t{};
     for (int c = 0; c < 128; ++c) {
       auto b = static_cast<unsigned char>(c);
-      if (lexchar::has(b, lexchar::kSpace)) t[c] = kSpace;
-      else if (lexchar::has(b, lexchar::kIdStart)) t[c] = kWord;
-      else if (lexchar::has(b, lexchar::kDigit)) t[c] = kDigit;
-      else if (lexchar::has(b, lexchar::kPunct)) t[c] = kPunct;
+      if (lexchar::has(b, lexchar::kSpace))
+        t[c] = kSpace;
+      else if (lexchar::has(b, lexchar::kIdStart))
+        t[c] = kWord;
+      else if (lexchar::has(b, lexchar::kDigit))
+        t[c] = kDigit;
+      else if (lexchar::has(b, lexchar::kPunct))
+        t[c] = kPunct;
     }
     t['b'] = t['r'] = t['c'] = kPrefix;
     t['/'] = kSlash;
@@ -105,9 +122,12 @@ class Scanner {
         case kDigit: number(); break;
         case kPunct: punct(); break;
         case kSlash:
-          if (p_ + 1 < end_ && p_[1] == '/') line_comment();
-          else if (p_ + 1 < end_ && p_[1] == '*') block_comment();
-          else punct();
+          if (p_ + 1 < end_ && p_[1] == '/')
+            line_comment();
+          else if (p_ + 1 < end_ && p_[1] == '*')
+            block_comment();
+          else
+            punct();
           break;
         case kOpen: open(); break;
         case kClose: close(); break;
@@ -377,7 +397,8 @@ class Scanner {
   // The comment becomes `#[doc = "text"]` (or `#![...]`) when built.
   void doc_comment(const char* lo, const char* hi, const char* text, const char* text_end, bool inner) {
     // A CR must end a line (CRLF); the builder drops it.
-    for (const char* cr = text; (cr = static_cast<const char*>(std::memchr(cr, '\r', static_cast<size_t>(text_end - cr)))); ++cr) {
+    for (const char* cr = text;
+         (cr = static_cast<const char*>(std::memchr(cr, '\r', static_cast<size_t>(text_end - cr)))); ++cr) {
       if (cr + 1 == text_end || cr[1] != '\n') return fail(cr, "bare CR not allowed in doc comment");
     }
     FlatToken& r = record(inner ? Kind::InnerDoc : Kind::OuterDoc, lo, hi);

@@ -84,7 +84,7 @@ class LineTracker {
   const char* first_;
   const char* line_start_;
   uint32_t line_ = 1;
-  bool non_ascii_ = false;  // the current line holds a non-ASCII character before the scan position
+  bool non_ascii_ = false;            // the current line holds a non-ASCII character before the scan position
   const char* column_pos_ = nullptr;  // on a non-ASCII line: the last position located, and its column
   uint32_t column_ = 1;
 };

@@ -49,15 +49,18 @@ bool skip_digits(const char*& p, const char* end, bool hex) {
 }
 
 // `\u{...}` after the `u`; returns one past the `}`.
-const char* scan_unicode_escape(const char* backslash, const char* p, const char* end, QuoteKind kind, ScanError& error) {
+const char* scan_unicode_escape(const char* backslash, const char* p, const char* end, QuoteKind kind,
+                                ScanError& error) {
   if (is_byte_kind(kind)) return fail(error, backslash, std::string("unicode escape in ") + kind_name(kind));
-  if (p == end || *p != '{') return fail(error, backslash, "incorrect unicode escape sequence: expected `{` after `\\u`");
+  if (p == end || *p != '{')
+    return fail(error, backslash, "incorrect unicode escape sequence: expected `{` after `\\u`");
   ++p;
   if (p < end && *p == '_') return fail(error, p, "invalid start of unicode escape: `_`");
   uint32_t value = 0;
   int digits = 0;
   for (;; ++p) {
-    if (p == end || *p == '\n' || *p == '"' || *p == '\'') return fail(error, backslash, "unterminated unicode escape: expected `}`");
+    if (p == end || *p == '\n' || *p == '"' || *p == '\'')
+      return fail(error, backslash, "unterminated unicode escape: expected `}`");
     char c = *p;
     if (c == '}') break;
     if (c == '_') continue;
@@ -67,8 +70,10 @@ const char* scan_unicode_escape(const char* backslash, const char* p, const char
   }
   if (digits == 0) return fail(error, backslash, "empty unicode escape: expected hex digits in `\\u{...}`");
   if (value > 0x10FFFF) return fail(error, backslash, "invalid unicode character escape: must be at most 10FFFF");
-  if (value >= 0xD800 && value <= 0xDFFF) return fail(error, backslash, "invalid unicode character escape: must not be a surrogate");
-  if (value == 0 && kind == QuoteKind::CStr) return fail(error, backslash, "null characters in C string literals are not supported");
+  if (value >= 0xD800 && value <= 0xDFFF)
+    return fail(error, backslash, "invalid unicode character escape: must not be a surrogate");
+  if (value == 0 && kind == QuoteKind::CStr)
+    return fail(error, backslash, "null characters in C string literals are not supported");
   return p + 1;
 }
 
@@ -77,8 +82,12 @@ const char* scan_escape(const char* p, const char* end, QuoteKind kind, ScanErro
   const char* q = p + 1;
   if (q == end) return q;  // the caller reports the unterminated literal
   switch (*q) {
-    case 'n': case 'r': case 't': case '\\': case '\'': case '"':
-      return q + 1;
+    case 'n':
+    case 'r':
+    case 't':
+    case '\\':
+    case '\'':
+    case '"': return q + 1;
     case '0':
       if (kind == QuoteKind::CStr) return fail(error, p, "null characters in C string literals are not supported");
       return q + 1;
@@ -88,11 +97,11 @@ const char* scan_escape(const char* p, const char* end, QuoteKind kind, ScanErro
       int value = hex_value(q[1]) * 16 + hex_value(q[2]);
       if (value > 0x7F && (kind == QuoteKind::Str || kind == QuoteKind::Char))
         return fail(error, p, "out of range hex escape: must be at most \\x7F");
-      if (value == 0 && kind == QuoteKind::CStr) return fail(error, p, "null characters in C string literals are not supported");
+      if (value == 0 && kind == QuoteKind::CStr)
+        return fail(error, p, "null characters in C string literals are not supported");
       return q + 3;
     }
-    case 'u':
-      return scan_unicode_escape(p, q + 1, end, kind, error);
+    case 'u': return scan_unicode_escape(p, q + 1, end, kind, error);
     case '\n':
     case '\r':
       if (!is_char_kind(kind) && (*q == '\n' || (end - q >= 2 && q[1] == '\n'))) {
@@ -101,8 +110,7 @@ const char* scan_escape(const char* p, const char* end, QuoteKind kind, ScanErro
         return q;
       }
       [[fallthrough]];
-    default:
-      return fail(error, p, "unknown character escape: `" + describe_at(q, end) + "`");
+    default: return fail(error, p, "unknown character escape: `" + describe_at(q, end) + "`");
   }
 }
 
@@ -120,7 +128,8 @@ const char* skip_plain_char(const char* p, const char* end, QuoteKind kind, bool
     if (is_byte_kind(kind)) return fail(error, p, "non-ASCII character in " + what());
     return p + unicode::decode_utf8(p).length;
   }
-  if (c == 0 && kind == QuoteKind::CStr) return fail(error, p, "null characters in C string literals are not supported");
+  if (c == 0 && kind == QuoteKind::CStr)
+    return fail(error, p, "null characters in C string literals are not supported");
   return p + 1;
 }
 
@@ -169,7 +178,8 @@ const char* scan_char_body(const char* start, const char* quote, const char* end
     p += d.length;
   }
   if (p < end && *p == '\'') return p + 1;
-  if (has_later_close(p, end)) return fail(error, start, std::string(kind_name(kind)) + " may only contain one codepoint");
+  if (has_later_close(p, end))
+    return fail(error, start, std::string(kind_name(kind)) + " may only contain one codepoint");
   return fail(error, start, std::string("unterminated ") + kind_name(kind));
 }
 
@@ -281,7 +291,8 @@ const char* scan_raw(const char* start, const char* hashes, const char* end, Quo
   if (n > 255) return fail(error, start, "too many `#` symbols: raw strings may be delimited by up to 255 `#` symbols");
   if (p == end) return fail(error, start, "unterminated raw string");
   if (*p != '"')
-    return fail(error, p, "found invalid character; only `#` is allowed in raw string delimitation: " + describe_at(p, end));
+    return fail(error, p,
+                "found invalid character; only `#` is allowed in raw string delimitation: " + describe_at(p, end));
   ++p;
   while (true) {
     if (p == end) return fail(error, start, std::string("unterminated raw ") + kind_name(kind));

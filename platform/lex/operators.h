@@ -17,7 +17,12 @@ inline size_t operator_length(const char* p, const char* end) {
     case ':': return b == ':' ? 2 : 1;
     case '-':
     case '=': return b == '>' || b == '=' ? 2 : 1;
-    case '!': case '+': case '*': case '/': case '%': case '^': return b == '=' ? 2 : 1;
+    case '!':
+    case '+':
+    case '*':
+    case '/':
+    case '%':
+    case '^': return b == '=' ? 2 : 1;
     case '&': return b == '&' || b == '=' ? 2 : 1;
     case '|': return b == '|' || b == '=' ? 2 : 1;
     case '<':

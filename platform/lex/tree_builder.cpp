@@ -51,14 +51,13 @@ size_t TreeBuilder::build_trees(const FlatToken* records, size_t count, std::vec
         stream->reserve(r->count);
         bool inner_after_hash = false;
         size_t used = build_trees(r + 1, r->records, stream->trees(), inner_after_hash);
-        out.emplace_back(std::in_place_type<Group>, delimiter, std::shared_ptr<const TokenStream>(std::move(stream)), span);
+        out.emplace_back(std::in_place_type<Group>, delimiter, std::shared_ptr<const TokenStream>(std::move(stream)),
+                         span);
         r += used;
         break;
       }
       case Kind::OuterDoc:
-      case Kind::InnerDoc:
-        build_doc(*r, out);
-        break;
+      case Kind::InnerDoc: build_doc(*r, out); break;
     }
     after_hash = false;
   }

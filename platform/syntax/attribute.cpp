@@ -17,8 +17,7 @@ ParseResult<AttributeNode> parse_attribute(ParseCursor& c, AttrStyle style) {
   attr.brackets = brackets.group;
   PARSE_TRY(attr.path, PathNode::parse_mod_style(brackets.inner));
   uint32_t args_start = brackets.inner.mark();
-  while (brackets.inner.next()) {
-  }
+  while (brackets.inner.next()) {}
   attr.args = brackets.inner.slice_since(args_start);
   attr.tokens = c.slice_since(start);
   return attr;

@@ -172,14 +172,10 @@ ParseResult<Ident> ParseCursor::parse_any_ident() {
 ParseResult<GroupCursor> ParseCursor::enter_group(Delimiter delimiter) {
   if (auto entered = eat_group(delimiter)) return std::move(*entered);
   switch (delimiter) {
-    case Delimiter::Parenthesis:
-      return error("expected parentheses");
-    case Delimiter::Brace:
-      return error("expected curly braces");
-    case Delimiter::Bracket:
-      return error("expected square brackets");
-    case Delimiter::None:
-      break;
+    case Delimiter::Parenthesis: return error("expected parentheses");
+    case Delimiter::Brace: return error("expected curly braces");
+    case Delimiter::Bracket: return error("expected square brackets");
+    case Delimiter::None: break;
   }
   return error("expected invisible group");
 }

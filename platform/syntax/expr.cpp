@@ -78,7 +78,7 @@ bool peek_expr_start(const ParseCursor& c, Restrictions r) {
       if (id->is(word)) return false;
     return true;
   }
-  static constexpr std::string_view kStartOps[] = {"-", "!", "*", "&", "&&", "|", "||",
+  static constexpr std::string_view kStartOps[] = {"-", "!",  "*",  "&",  "&&",  "|", "||",
                                                    "<", "<<", "::", "..", "..=", "#"};
   for (std::string_view op : kStartOps)
     if (c.peek_op(op)) return true;
@@ -395,12 +395,9 @@ ParseResult<MatchArmNode> parse_arm(ParseCursor& in) {
   if (!tree) return c.error("expected expression");
   if (const Group* g = std::get_if<Group>(tree)) {
     switch (g->delimiter) {
-      case Delimiter::Parenthesis:
-        return parse_paren_or_tuple(c, start);
-      case Delimiter::Bracket:
-        return parse_array(c, start);
-      case Delimiter::Brace:
-        return parse_block_expr(c, start);
+      case Delimiter::Parenthesis: return parse_paren_or_tuple(c, start);
+      case Delimiter::Bracket: return parse_array(c, start);
+      case Delimiter::Brace: return parse_block_expr(c, start);
       case Delimiter::None: {
         GroupCursor group = *c.eat_group(Delimiter::None);
         PARSE_TRY(NodePtr<ExprNode> inner, parse_expr(group.inner, {}));
@@ -662,12 +659,9 @@ bool ExprNode::is_block_like() const {
     case ExprKind::Match:
     case ExprKind::Loop:
     case ExprKind::While:
-    case ExprKind::For:
-      return true;
-    case ExprKind::Macro:
-      return macro_group && macro_group->delimiter == Delimiter::Brace;
-    default:
-      return false;
+    case ExprKind::For: return true;
+    case ExprKind::Macro: return macro_group && macro_group->delimiter == Delimiter::Brace;
+    default: return false;
   }
 }
 

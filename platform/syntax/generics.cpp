@@ -11,7 +11,6 @@ ParseResult<SeparatedList<LifetimeNode>> parse_lifetime_bounds(ParseCursor& c) {
                                                LifetimeNode::parse, '+');
 }
 
-
 }  // namespace
 
 ParseResult<GenericParamNode> GenericParamNode::parse(ParseCursor& c) {

@@ -37,27 +37,13 @@ std::optional<std::string> unescape(std::string_view body) {
     }
     if (++i >= body.size()) return std::nullopt;
     switch (body[i]) {
-      case 'n':
-        out += '\n';
-        break;
-      case 'r':
-        out += '\r';
-        break;
-      case 't':
-        out += '\t';
-        break;
-      case '\\':
-        out += '\\';
-        break;
-      case '0':
-        out += '\0';
-        break;
-      case '\'':
-        out += '\'';
-        break;
-      case '"':
-        out += '"';
-        break;
+      case 'n': out += '\n'; break;
+      case 'r': out += '\r'; break;
+      case 't': out += '\t'; break;
+      case '\\': out += '\\'; break;
+      case '0': out += '\0'; break;
+      case '\'': out += '\''; break;
+      case '"': out += '"'; break;
       case 'x': {
         if (i + 2 >= body.size()) return std::nullopt;
         int hi = digit_value(body[i + 1]), lo = digit_value(body[i + 2]);
@@ -89,8 +75,7 @@ std::optional<std::string> unescape(std::string_view body) {
                (body[i + 1] == ' ' || body[i + 1] == '\t' || body[i + 1] == '\n' || body[i + 1] == '\r'))
           ++i;
         break;
-      default:
-        return std::nullopt;
+      default: return std::nullopt;
     }
   }
   return out;
@@ -158,8 +143,7 @@ NumberParts split_number(std::string_view text) {
   bool is_float = false;
   if (i < text.size() && text[i] == '.' && (i + 1 >= text.size() || (text[i + 1] >= '0' && text[i + 1] <= '9'))) {
     is_float = true;
-    for (++i; i < text.size() && ((text[i] >= '0' && text[i] <= '9') || text[i] == '_'); ++i) {
-    }
+    for (++i; i < text.size() && ((text[i] >= '0' && text[i] <= '9') || text[i] == '_'); ++i) {}
   }
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     size_t j = i + 1;

@@ -175,8 +175,7 @@ bool peek_range_end(const ParseCursor& c) {
       node.children = std::move(elems);
       return node;
     }
-    case Delimiter::Brace:
-      return c.error("expected pattern");
+    case Delimiter::Brace: return c.error("expected pattern");
   }
   return c.error("expected pattern");
 }
@@ -228,8 +227,7 @@ ParseResult<PatNode> PatNode::parse_single(ParseCursor& c) {
   if (!tree) return c.error("expected pattern");
   if (const Group* g = std::get_if<Group>(tree)) return parse_delimited_pat(c, start, g);
   if (c.peek_op("&") || c.peek_op("&&")) return parse_reference_pat(c, start);
-  if (peek_range_op(c) || c.peek_literal() || c.peek_op("-"))
-    return parse_lit_or_range_pat(c, start);
+  if (peek_range_op(c) || c.peek_literal() || c.peek_op("-")) return parse_lit_or_range_pat(c, start);
   const Ident* id = std::get_if<Ident>(tree);
   if (id && id->is("_")) {
     c.next();
@@ -252,8 +250,7 @@ ParseResult<PatNode> PatNode::parse_single(ParseCursor& c) {
   if (id && (id->is("ref") || id->is("mut"))) return parse_ident_pat(c, start);
   if (id && is_path_segment_ident(*id)) {
     bool path_goes_on = c.peek_op("::", 1) || c.peek_group(Delimiter::Parenthesis, 1) ||
-                        c.peek_group(Delimiter::Brace, 1) || c.peek_op("!", 1) ||
-                        peek_range_op_at(c, 1);
+                        c.peek_group(Delimiter::Brace, 1) || c.peek_op("!", 1) || peek_range_op_at(c, 1);
     if (!path_goes_on) return parse_ident_pat(c, start);
   }
   if (c.peek_op("<") || c.peek_op("<<") || c.peek_op("::") || (id && is_path_segment_ident(*id)))

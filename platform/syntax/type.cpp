@@ -288,8 +288,7 @@ bool peek_type_start(const ParseCursor& c) {
            id->is("for") || id->is("impl") || id->is("dyn");
   }
   return c.peek_op("&") || c.peek_op("&&") || c.peek_op("*") || c.peek_op("!") || c.peek_op("<") || c.peek_op("<<") ||
-         c.peek_op("::") || c.peek_op("?") ||
-         c.peek_lifetime();
+         c.peek_op("::") || c.peek_op("?") || c.peek_lifetime();
 }
 
 ParseResult<TypeNode> TypeNode::parse(ParseCursor& cursor) { return unshared(parse_type(cursor, true)); }

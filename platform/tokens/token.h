@@ -89,8 +89,7 @@ class TokenStream {
   // Builds the tree in place: g++ 12 warns falsely ("may be used
   // uninitialized") when a temporary alternative goes through a TokenTree.
   template <class T>
-    requires(!std::is_same_v<std::remove_cvref_t<T>, TokenTree>)
-  void push(T&& tree) {
+  requires(!std::is_same_v<std::remove_cvref_t<T>, TokenTree>) void push(T&& tree) {
     trees_.emplace_back(std::forward<T>(tree));
   }
   void append(const TokenStream& other) { trees_.insert(trees_.end(), other.trees_.begin(), other.trees_.end()); }

@@ -10,7 +10,8 @@ namespace {
 bool in_ranges(const CodePointRange* ranges, size_t size, char32_t c) {
   const CodePointRange* end = ranges + size;
   // The first range whose upper end is not below `c`.
-  const CodePointRange* it = std::lower_bound(ranges, end, c, [](const CodePointRange& r, char32_t v) { return r.hi < v; });
+  const CodePointRange* it =
+      std::lower_bound(ranges, end, c, [](const CodePointRange& r, char32_t v) { return r.hi < v; });
   return it != end && it->lo <= c;
 }
 

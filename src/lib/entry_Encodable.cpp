@@ -1,6 +1,6 @@
-#include "src/serialize/serialize.h"
 #include "src/lib/derive_frame.h"
 #include "src/lib/entries.h"
+#include "src/serialize/serialize.h"
 
 namespace vakto::entries {
 

@@ -1,6 +1,6 @@
-#include "src/lift/lift.h"
 #include "src/lib/derive_frame.h"
 #include "src/lib/entries.h"
+#include "src/lift/lift.h"
 
 namespace vakto::entries {
 

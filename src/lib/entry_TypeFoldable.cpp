@@ -1,6 +1,6 @@
-#include "src/type_foldable/type_foldable.h"
 #include "src/lib/derive_frame.h"
 #include "src/lib/entries.h"
+#include "src/type_foldable/type_foldable.h"
 
 namespace vakto::entries {
 

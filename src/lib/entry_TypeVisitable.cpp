@@ -1,6 +1,6 @@
-#include "src/type_visitable/type_visitable.h"
 #include "src/lib/derive_frame.h"
 #include "src/lib/entries.h"
+#include "src/type_visitable/type_visitable.h"
 
 namespace vakto::entries {
 

@@ -27,9 +27,7 @@ TokenStream lifted_type(const DeriveShape& shape) {
           param.lifetime->to_tokens(arg);
         }
         break;
-      case GenericParamKind::Type:
-        quote_into(arg, "#name::Lifted", {{"name", param.ident}});
-        break;
+      case GenericParamKind::Type: quote_into(arg, "#name::Lifted", {{"name", param.ident}}); break;
       case GenericParamKind::Const:
         // A const argument has no lifted form; it stays as it is.
         arg.push(param.ident);

@@ -8,8 +8,8 @@ namespace {
 
 // Stores the literal of `#[NAME = LITERAL]` in `slot`. A second one is an
 // error that shows the first.
-void take_literal_option(const AttributeNode& attribute, std::optional<LiteralNode>& slot,
-                         std::string_view malformed, std::string_view repeated) {
+void take_literal_option(const AttributeNode& attribute, std::optional<LiteralNode>& slot, std::string_view malformed,
+                         std::string_view repeated) {
   ParseResult<MetaNode> meta = attribute.parse_meta();
   if (!meta || meta->kind != MetaKind::NameValue) panic(std::string(malformed));
   if (slot) panic(std::string(repeated) + slot->debug());

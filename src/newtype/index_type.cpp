@@ -177,12 +177,11 @@ TokenStream generate_index_type(const IndexTypeParts& parts) {
 
 TokenStream make_const_item(const TokenStream& attributes, const TokenStream& visibility, const Ident& type_name,
                             const Ident& const_name, const TokenStream& value) {
-  return quote("#attrs #vis const #const_name: #type_name = #type_name::from_u32(#value);",
-               {{"attrs", attributes},
-                {"vis", visibility},
-                {"const_name", const_name},
-                {"type_name", type_name},
-                {"value", value}});
+  return quote("#attrs #vis const #const_name: #type_name = #type_name::from_u32(#value);", {{"attrs", attributes},
+                                                                                             {"vis", visibility},
+                                                                                             {"const_name", const_name},
+                                                                                             {"type_name", type_name},
+                                                                                             {"value", value}});
 }
 
 }  // namespace vakto::newtype

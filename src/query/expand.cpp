@@ -11,10 +11,14 @@ namespace {
 
 // The flags that a query's line lists, in the order the line lists them.
 constexpr FlagField kListedFlags[] = {
-    &QueryModifiers::fatal_cycle,     &QueryModifiers::arena_cache,
-    &QueryModifiers::cycle_delay_bug, &QueryModifiers::no_hash,
-    &QueryModifiers::anon,            &QueryModifiers::eval_always,
-    &QueryModifiers::depth_limit,     &QueryModifiers::separate_provide_extern,
+    &QueryModifiers::fatal_cycle,
+    &QueryModifiers::arena_cache,
+    &QueryModifiers::cycle_delay_bug,
+    &QueryModifiers::no_hash,
+    &QueryModifiers::anon,
+    &QueryModifiers::eval_always,
+    &QueryModifiers::depth_limit,
+    &QueryModifiers::separate_provide_extern,
     &QueryModifiers::remap_env_constness,
 };
 

@@ -53,8 +53,8 @@ ParseResult<Query> parse_query(ParseCursor& cursor) {
     PARSE_TRY(AttributeNode doc, doc_comment_from_desc(modifiers.desc->args));
     attributes.push_back(std::move(doc));
   }
-  return Query{std::move(attributes), std::move(modifiers), std::move(name),
-               std::move(key.pattern), std::move(key.type), std::move(result)};
+  return Query{std::move(attributes),  std::move(modifiers), std::move(name),
+               std::move(key.pattern), std::move(key.type),  std::move(result)};
 }
 
 ParseStatus check_query_attributes(const std::vector<AttributeNode>& attributes) {

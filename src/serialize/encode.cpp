@@ -47,8 +47,13 @@ TokenStream encode_variant_arm_body(size_t& counter, const VariantShape& variant
     return call;
   }
   // `::vakto_serialize::Encoder::emit_enum_variant(__encoder, K, |__encoder| { STMTS })`
-  TokenStream args{call_site_ident("__encoder"), call_site_punct(','), std::move(index), call_site_punct(','),
-                   call_site_punct('|'), call_site_ident("__encoder"), call_site_punct('|'),
+  TokenStream args{call_site_ident("__encoder"),
+                   call_site_punct(','),
+                   std::move(index),
+                   call_site_punct(','),
+                   call_site_punct('|'),
+                   call_site_ident("__encoder"),
+                   call_site_punct('|'),
                    Group(Delimiter::Brace, encode_fields(variant, codec), Span::call_site())};
   push_global_path(call, {"vakto_serialize", "Encoder", "emit_enum_variant"});
   call.push(Group(Delimiter::Parenthesis, std::move(args), Span::call_site()));

@@ -2,9 +2,7 @@
 
 namespace vakto::symbols {
 
-void push_error(ErrorList& errors, Span span, std::string message) {
-  errors.emplace_back(span, std::move(message));
-}
+void push_error(ErrorList& errors, Span span, std::string message) { errors.emplace_back(span, std::move(message)); }
 
 void check_duplicate_value(TextMap& texts, Span span, std::string text, ErrorList& errors) {
   TextMap::Entry first = texts.try_insert(std::move(text), span);
@@ -13,8 +11,7 @@ void check_duplicate_value(TextMap& texts, Span span, std::string text, ErrorLis
   push_error(errors, first.span, "location of previous definition");
 }
 
-void check_symbol_order(std::optional<PreviousSymbol>& previous, Span span, std::string_view name,
-                        ErrorList& errors) {
+void check_symbol_order(std::optional<PreviousSymbol>& previous, Span span, std::string_view name, ErrorList& errors) {
   // string_view compares through char_traits<char>, which orders bytes as
   // unsigned values: the first differing byte decides, a prefix sorts first.
   if (previous && name < std::string_view(previous->name)) {

@@ -16,7 +16,6 @@ namespace vakto::symbols {
 // Every error of one expansion, in the order it was found.
 using ErrorList = std::vector<SyntaxError>;
 
-
 // The symbol name seen last, for the order check.
 struct PreviousSymbol {
   std::string name;
@@ -31,7 +30,6 @@ void check_duplicate_value(TextMap& texts, Span span, std::string text, ErrorLis
 
 // Reports `name` when it sorts before the previous symbol's name, then makes
 // it the previous symbol whether or not it was in order.
-void check_symbol_order(std::optional<PreviousSymbol>& previous, Span span, std::string_view name,
-                        ErrorList& errors);
+void check_symbol_order(std::optional<PreviousSymbol>& previous, Span span, std::string_view name, ErrorList& errors);
 
 }  // namespace vakto::symbols

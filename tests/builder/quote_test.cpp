@@ -28,7 +28,8 @@ TEST_F(QuoteTest, TemplatesUseOperatorSpacing) {
     std::string_view tokens;
   };
   std::vector<Case> cases = {
-      {"impl<'__a> ::a::B for &'__a T {}", "I(impl) P(<) J(') I(__a) P(>) J(:) P(:) I(a) J(:) P(:) I(B) I(for) P(&) J(') I(__a) I(T) {}"},
+      {"impl<'__a> ::a::B for &'__a T {}",
+       "I(impl) P(<) J(') I(__a) P(>) J(:) P(:) I(a) J(:) P(:) I(B) I(for) P(&) J(') I(__a) I(T) {}"},
       {"x?; match y { _ => z }", "I(x) P(?) P(;) I(match) I(y) {I(_) J(=) P(>) I(z)}"},
       {"fn f() -> Option<Foo<'tcx>> {}", "I(fn) I(f) () J(-) P(>) I(Option) P(<) I(Foo) P(<) J(') I(tcx) J(>) P(>) {}"},
       {"Foo { .. } a..=b", "I(Foo) {J(.) P(.)} I(a) J(.) J(.) P(=) I(b)"},
@@ -41,8 +42,8 @@ TEST_F(QuoteTest, SplicesArgumentsAtAnyDepth) {
   TokenStream body = quote("a + b");
   Ident name = ident("Foo");
   Literal index = Literal::usize(3);
-  TokenStream out = quote("impl #name { fn f() { [#index, (#body)] } } #name",
-                          {{"name", name}, {"index", index}, {"body", body}});
+  TokenStream out =
+      quote("impl #name { fn f() { [#index, (#body)] } } #name", {{"name", name}, {"index", index}, {"body", body}});
   EXPECT_EQ(dump(out), "I(impl) I(Foo) {I(fn) I(f) () {[L(3usize) P(,) (I(a) P(+) I(b))]}} I(Foo)");
 }
 

@@ -1,5 +1,5 @@
-#include "platform/builder/quote.h"
 #include "platform/derive/arms.h"
+#include "platform/builder/quote.h"
 #include "tests/derive/derive_fixture.h"
 
 namespace vakto::testing {
@@ -27,7 +27,8 @@ TEST_F(ArmsTest, PatternsArmsAndConstructors) {
       {"struct Foo { a: u8, b: u16 }",
        "Foo { a: ref __binding_0, b: ref __binding_1, } => { { use_(__binding_0, a); } { use_(__binding_1, b); } }",
        "Foo { a: ref __binding_0, b: ref __binding_1, } => { body(); }", "Foo { a: v0, b: v1, }"},
-      {"struct Foo(u8, pub u16,);", "Foo(ref __binding_0, ref __binding_1,) => { { use_(__binding_0); } { use_(__binding_1); } }",
+      {"struct Foo(u8, pub u16,);",
+       "Foo(ref __binding_0, ref __binding_1,) => { { use_(__binding_0); } { use_(__binding_1); } }",
        "Foo(ref __binding_0, ref __binding_1,) => { body(); }", "Foo(v0, v1,)"},
       {"struct Foo;", "Foo => { }", "Foo => { body(); }", "Foo"},
       {"struct Foo {}", "Foo { } => { }", "Foo { } => { body(); }", "Foo { }"},

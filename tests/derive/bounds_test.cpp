@@ -1,5 +1,5 @@
-#include "platform/builder/quote.h"
 #include "platform/derive/bounds.h"
+#include "platform/builder/quote.h"
 #include "platform/derive/used_type_params.h"
 #include "tests/derive/derive_fixture.h"
 
@@ -34,7 +34,8 @@ TEST_F(BoundsTest, BoundsFollowFirstUseAndAreNeverRepeated) {
       {"struct Foo<T> { a: T::Assoc }", "where T: Tr", "where T::Assoc: Tr, T: Tr"},
       {"struct Foo<T> { a: <T as It>::Item }", "where T: Tr", "where <T as It>::Item: Tr, T: Tr"},
       {"struct Foo<T> { a: PhantomData<fn() -> T> }", "where T: Tr", "where PhantomData<fn() -> T>: Tr, T: Tr"},
-      {"struct Foo<T, U> { a: (&'static T, [U; 4]) }", "where T: Tr, U: Tr", "where (&'static T, [U; 4]): Tr, T: Tr, U: Tr"},
+      {"struct Foo<T, U> { a: (&'static T, [U; 4]) }", "where T: Tr, U: Tr",
+       "where (&'static T, [U; 4]): Tr, T: Tr, U: Tr"},
       {"struct Foo<T> { a: [u8; size_of::<T>()] }", "where T: Tr", "where [u8; size_of::<T>()]: Tr, T: Tr"},
       {"struct Foo<T> { a: Box<dyn Fn(T) -> u8> }", "where T: Tr", "where Box<dyn Fn(T) -> u8>: Tr, T: Tr"},
       // A macro may expand to anything: it uses every type parameter.
@@ -85,10 +86,9 @@ TEST_F(BoundsTest, MacroInTypePosition) {
     bool has_macro;
   };
   const Case cases[] = {
-      {"m!()", true},          {"Vec<m!()>", true},        {"&m!{}", true},
-      {"(u8, m![])", true},    {"fn(m!()) -> u8", true},   {"<m!() as Tr>::X", true},
-      {"dyn Tr<m!()>", true},  {"[u8; m!()]", false},      {"Foo<{ m!() }>", false},
-      {"fn() -> !", false},    {"Vec<T>", false},
+      {"m!()", true},           {"Vec<m!()>", true},       {"&m!{}", true},        {"(u8, m![])", true},
+      {"fn(m!()) -> u8", true}, {"<m!() as Tr>::X", true}, {"dyn Tr<m!()>", true}, {"[u8; m!()]", false},
+      {"Foo<{ m!() }>", false}, {"fn() -> !", false},      {"Vec<T>", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field_type);

@@ -10,10 +10,20 @@ class FrameTest : public DeriveTest {};
 using Entry = TokenStream (*)(const TokenStream&);
 
 const Entry kDeriveEntries[] = {
-    entries::HashStable,        entries::HashStable_Generic, entries::Decodable,      entries::Encodable,
-    entries::TyDecodable,       entries::TyEncodable,        entries::MetadataDecodable,
-    entries::MetadataEncodable, entries::TypeFoldable,       entries::TypeVisitable,  entries::Lift,
-    entries::Diagnostic,        entries::LintDiagnostic,     entries::Subdiagnostic,
+    entries::HashStable,
+    entries::HashStable_Generic,
+    entries::Decodable,
+    entries::Encodable,
+    entries::TyDecodable,
+    entries::TyEncodable,
+    entries::MetadataDecodable,
+    entries::MetadataEncodable,
+    entries::TypeFoldable,
+    entries::TypeVisitable,
+    entries::Lift,
+    entries::Diagnostic,
+    entries::LintDiagnostic,
+    entries::Subdiagnostic,
 };
 
 TEST_F(FrameTest, UnionsAreRefusedOverTheWholeDefinition) {
@@ -36,8 +46,7 @@ TEST_F(FrameTest, ParseErrorsAreTheWholeExpansion) {
     const char* message;
   };
   const Case cases[] = {
-      {"struct Foo { a: u8 } extra", "unexpected token"},
-      {"fn foo() {}", nullptr},  // the parser's own message
+      {"struct Foo { a: u8 } extra", "unexpected token"}, {"fn foo() {}", nullptr},  // the parser's own message
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);

@@ -27,7 +27,8 @@ TEST_F(TemplateImplTest, MergesTheDefinitionIntoEachBlock) {
        "impl<G, T> Tr for Foo<T> where T: Copy, T: Tr { }"},
       {"struct Foo<T>;", "gen impl<G> Tr for @Self where G: E, { }", "impl<G, T> Tr for Foo<T> where G: E, { }"},
       {"struct Foo<T>(u8);", "gen unsafe impl Tr for @Self { }", "unsafe impl<T> Tr for Foo<T> { }"},
-      {"struct Foo;", "use a::b; gen impl Tr for @Self { } fn after() {}", "use a::b; impl Tr for Foo { } fn after() {}"},
+      {"struct Foo;", "use a::b; gen impl Tr for @Self { } fn after() {}",
+       "use a::b; impl Tr for Foo { } fn after() {}"},
       {"struct Foo<T>(T);", "gen impl A for @Self { a } gen impl<G> B<G> for @Self { b } const X: u8 = 1;",
        "impl<T> A for Foo<T> where T: A { a } impl<G, T> B<G> for Foo<T> where T: B<G> { b } const X: u8 = 1;"},
   };

@@ -34,8 +34,7 @@ TEST(FormatCall, OneArgumentPerDistinctPlaceholderInByteOrder) {
       {R"("{{ident}}")", R"(format ! ("{{ident}}"))", ""},
       {R"("{{{ident}}}")", R"(format ! ("{{{ident}}}" , ident = __binding_0))", ""},
       // A format spec stays in the text; a lone closing brace is passed over.
-      {R"("{ident:>8} {ty:?}")", R"(format ! ("{ident:>8} {ty:?}" , ident = __binding_0 , ty = __binding_1))",
-       ""},
+      {R"("{ident:>8} {ty:?}")", R"(format ! ("{ident:>8} {ty:?}" , ident = __binding_0 , ty = __binding_1))", ""},
       {R"("a } {ty}")", R"(format ! ("a } {ty}" , ty = __binding_1))", ""},
       // An unclosed placeholder, in its name or its spec, gives no argument.
       {R"("{ty} {ident")", R"(format ! ("{ty} {ident" , ty = __binding_1))", ""},

@@ -45,7 +45,9 @@ class DeriveTestHost {
       describe(out, d);
       for (const HostDiagnostic& child : d.children) {
         out += " | ";
-        out += child.level == DiagnosticLevel::Help ? "help: " : child.level == DiagnosticLevel::Note ? "note: " : "?: ";
+        out += child.level == DiagnosticLevel::Help   ? "help: "
+               : child.level == DiagnosticLevel::Note ? "note: "
+                                                      : "?: ";
         describe(out, child);
       }
     }

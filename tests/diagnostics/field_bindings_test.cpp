@@ -15,7 +15,8 @@ TEST(CollectFieldBindings, NamedFieldsByPrintedName) {
     size_t variant;
     std::vector<std::pair<const char*, const char*>> entries;  // name, binding; null binding: absent
   } cases[] = {
-      {"struct S { a: u8, r#type: u8, c: u8 }", 0,
+      {"struct S { a: u8, r#type: u8, c: u8 }",
+       0,
        {{"a", "__binding_0"}, {"r#type", "__binding_1"}, {"type", nullptr}, {"c", "__binding_2"}}},
       {"struct S(u8, u8);", 0, {{"0", nullptr}}},
       {"enum E { A { x: u8 }, B { y: u8, x: u8 } }", 1, {{"y", "__binding_0"}, {"x", "__binding_1"}}},

@@ -138,8 +138,8 @@ TEST(RequireFieldType, ReportsAtTheAttributeByItsForm) {
     DeriveTestHost t(std::string(c.attribute) + " field: " + c.type);
     const FieldNode field = t.named_field();
     const AttributeNode& attribute = field.attrs.front();
-    DeriveStatus status = c.applicability ? require_applicability_type(attribute, field.type)
-                                          : require_span_type(attribute, field.type);
+    DeriveStatus status =
+        c.applicability ? require_applicability_type(attribute, field.type) : require_span_type(attribute, field.type);
     EXPECT_EQ(status.ok(), *c.diagnostics == 0);
     if (!status) {
       EXPECT_TRUE(status.error().is_reported());
@@ -160,11 +160,8 @@ TEST(IsDocAttribute, ByTheLastSegmentInAnyForm) {
     const char* field;
     bool doc;
   } cases[] = {
-      {"/// text\n x: u8", true},
-      {"#[doc(hidden)] x: u8", true},
-      {"#[a::doc] x: u8", true},
-      {"#[docs] x: u8", false},
-      {"#[doc::a] x: u8", false},
+      {"/// text\n x: u8", true}, {"#[doc(hidden)] x: u8", true}, {"#[a::doc] x: u8", true},
+      {"#[docs] x: u8", false},   {"#[doc::a] x: u8", false},
   };
   for (const auto& c : cases) {
     DeriveTestHost t(c.field);

@@ -36,7 +36,8 @@ std::string summary(const DeriveResult<std::optional<KindAttribute>>& result) {
   if (kind.tag == SubdiagnosticKind::Suggestion) {
     std::string code = print(kind.code_statement);
     const std::string name = kind.code_ident.to_string();
-    for (size_t at = code.find(name); at != std::string::npos; at = code.find(name)) code.replace(at, name.size(), "CODE");
+    for (size_t at = code.find(name); at != std::string::npos; at = code.find(name))
+      code.replace(at, name.size(), "CODE");
     out += " code=" + code;
   }
   return out;
@@ -61,8 +62,8 @@ TEST(ReadKindAttribute, KindsSlugsAndItems) {
       {"#[help(s)]", "Help slug=s", "", 0},
       {"#[warning(s)]", "Warning slug=s", "", 0},
       {"#[multipart_suggestion]", "MultipartSuggestion style=normal", "", 0},
-      {R"(#[suggestion(s, code = "x")])", R"(Suggestion slug=s style=normal code=let CODE = [format ! ("x")] . into_iter () ;)",
-       "", 1},
+      {R"(#[suggestion(s, code = "x")])",
+       R"(Suggestion slug=s style=normal code=let CODE = [format ! ("x")] . into_iter () ;)", "", 1},
       {R"(#[suggestion(code = "x", style = "tool-only", applicability = "has-placeholders")])",
        R"(Suggestion style=tool-only applicability=HasPlaceholders code=let CODE = [format ! ("x")] . into_iter () ;)",
        "", 1},
@@ -166,8 +167,9 @@ TEST(ReadKindAttribute, CodeTemplatesResolveAgainstTheGivenFields) {
   FieldBindingMap fields;
   fields.insert("name", TokenStream{Ident("__binding_3", t.host.call_site())});
   const auto result = read_kind_attribute(t.attribute(), fields);
-  EXPECT_EQ(summary(result),
-            R"(Suggestion slug=s style=normal code=let CODE = [format ! ("{name}: {ty}" , name = __binding_3 , ty = "{#field}")] . into_iter () ;)");
+  EXPECT_EQ(
+      summary(result),
+      R"(Suggestion slug=s style=normal code=let CODE = [format ! ("{name}: {ty}" , name = __binding_3 , ty = "{#field}")] . into_iter () ;)");
   EXPECT_EQ(t.diagnostics(), "`ty` doesn't refer to a field on this type @ `\"{name}: {ty}\"`");
 }
 

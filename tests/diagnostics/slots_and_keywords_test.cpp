@@ -90,7 +90,8 @@ TEST(Keywords, StyleTextsSuffixesAndPaths) {
     }
     EXPECT_EQ(print(style_tokens(c.style)), c.path);
   }
-  for (const char* text : {"Short", "tool_only", "_short", ""}) EXPECT_EQ(parse_style_keyword(text), std::nullopt) << text;
+  for (const char* text : {"Short", "tool_only", "_short", ""})
+    EXPECT_EQ(parse_style_keyword(text), std::nullopt) << text;
   for (const char* text : {"short", "_Short", "_tool-only", "_tool_only", "_normal"})
     EXPECT_EQ(style_from_suffix(text), std::nullopt) << text;
 }

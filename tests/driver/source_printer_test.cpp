@@ -18,8 +18,7 @@ struct LayoutCase {
 void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
 const LayoutCase kCases[] = {
-    {"items_attributes_and_else",
-     "#[inline] fn f() { if a { b(); } else { c(); } } struct Unit; const _: () = { x; };",
+    {"items_attributes_and_else", "#[inline] fn f() { if a { b(); } else { c(); } } struct Unit; const _: () = { x; };",
      "# [inline]\n"
      "fn f () {\n"
      "    if a {\n"
@@ -41,8 +40,7 @@ const LayoutCase kCases[] = {
      "        }\n"
      "    }\n"
      "} ;\n"},
-    {"arrow_inside_generic_arguments_closes_nothing",
-     "struct S { #[a] f: Map<fn() -> u8, u8>, g: u8 }",
+    {"arrow_inside_generic_arguments_closes_nothing", "struct S { #[a] f: Map<fn() -> u8, u8>, g: u8 }",
      "struct S {\n"
      "    # [a]\n"
      "    f : Map < fn () -> u8 , u8 >,\n"
@@ -60,8 +58,7 @@ const LayoutCase kCases[] = {
      "        C => 2 ,\n"
      "    }\n"
      "}\n"},
-    {"statements_within_call_arguments_open_the_block",
-     "fn f() { match x { A => { emit(|e| { e.f(); }) } B => {} } }",
+    {"statements_within_call_arguments_open_the_block", "fn f() { match x { A => { emit(|e| { e.f(); }) } B => {} } }",
      "fn f () {\n"
      "    match x {\n"
      "        A => {\n"
@@ -70,8 +67,7 @@ const LayoutCase kCases[] = {
      "        B => { }\n"
      "    }\n"
      "}\n"},
-    {"functions_in_an_impl_body_get_lines",
-     "impl S { fn new() -> Self { S } }",
+    {"functions_in_an_impl_body_get_lines", "impl S { fn new() -> Self { S } }",
      "impl S {\n"
      "    fn new () -> Self { S }\n"
      "}\n"},

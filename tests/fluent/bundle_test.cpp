@@ -26,17 +26,17 @@ constexpr EntryKind T = EntryKind::Term;
 
 INSTANTIATE_TEST_SUITE_P(
     Fluent, BundleAdd,
-    testing::Values(
-        BundleCase{"distinct identifiers", {"a = 1\n-b = 2\n", "c = 3\n"}, {{}, {}}},
-        BundleCase{"a message in two resources", {"a = 1\n", "b = 2\na = 3\n"}, {{}, {{M, "a"}}}},
-        BundleCase{"twice in one resource, every later one", {"a = 1\na = 2\na = 3\n"}, {{{M, "a"}, {M, "a"}}}},
-        BundleCase{"a term clashes with a message of its name without the dash",
-                   {"brand = 1\n", "-brand = 2\n"},
-                   {{}, {{T, "brand"}}}},
-        BundleCase{"the kind is that of the later entry", {"-brand = 1\nbrand = 2\n"}, {{{M, "brand"}}}},
-        BundleCase{"attributes, comments and junk hold no identifier",
-                   {"a =\n    .b = 1\n# c\n", "b = 1\nc = 2\n1 = junk\n", "1 = junk\n"},
-                   {{}, {}, {}}}));
+    testing::Values(BundleCase{"distinct identifiers", {"a = 1\n-b = 2\n", "c = 3\n"}, {{}, {}}},
+                    BundleCase{"a message in two resources", {"a = 1\n", "b = 2\na = 3\n"}, {{}, {{M, "a"}}}},
+                    BundleCase{
+                        "twice in one resource, every later one", {"a = 1\na = 2\na = 3\n"}, {{{M, "a"}, {M, "a"}}}},
+                    BundleCase{"a term clashes with a message of its name without the dash",
+                               {"brand = 1\n", "-brand = 2\n"},
+                               {{}, {{T, "brand"}}}},
+                    BundleCase{"the kind is that of the later entry", {"-brand = 1\nbrand = 2\n"}, {{{M, "brand"}}}},
+                    BundleCase{"attributes, comments and junk hold no identifier",
+                               {"a =\n    .b = 1\n# c\n", "b = 1\nc = 2\n1 = junk\n", "1 = junk\n"},
+                               {{}, {}, {}}}));
 
 }  // namespace
 }  // namespace vakto::fluent

@@ -51,7 +51,9 @@ class Reader {
     throw std::runtime_error("json: " + what + " at offset " + std::to_string(pos_));
   }
   void skip_space() {
-    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\n' || text_[pos_] == '\r' || text_[pos_] == '\t')) ++pos_;
+    while (pos_ < text_.size() &&
+           (text_[pos_] == ' ' || text_[pos_] == '\n' || text_[pos_] == '\r' || text_[pos_] == '\t'))
+      ++pos_;
   }
   bool take(char c) {
     skip_space();
@@ -109,7 +111,8 @@ class Reader {
 
   double number() {
     size_t start = pos_;
-    while (pos_ < text_.size() && std::string_view("+-.eE0123456789").find(text_[pos_]) != std::string_view::npos) ++pos_;
+    while (pos_ < text_.size() && std::string_view("+-.eE0123456789").find(text_[pos_]) != std::string_view::npos)
+      ++pos_;
     if (start == pos_) fail("unexpected character");
     return std::stod(std::string(text_.substr(start, pos_ - start)));
   }

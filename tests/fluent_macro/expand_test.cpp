@@ -1,12 +1,12 @@
 // `fluent_messages` run in process: the input grammar, where resources are
 // looked for, how unreadable ones are reported, the name and duplicate
 // checks, and where the output tokens stand.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
-#include <fcntl.h>
 
 #include <filesystem>
 #include <fstream>
@@ -126,9 +126,9 @@ TEST_F(FluentMessages, ResolvesRelativePathsAgainstTheInvokingFile) {
   write("elsewhere/c.ftl", "demo_c = C\n");
   std::string absolute = (dir_ / "elsewhere" / "c.ftl").string();
   EXPECT_TRUE(expand(R"(demo => "locales/a.ftl", demo => "../b.ftl", demo => ")" + absolute + R"(",)").empty());
-  EXPECT_EQ(includes_of(output_),
-            R"([include_str ! ("locales/a.ftl") , include_str ! ("../b.ftl") , include_str ! (")" + absolute +
-                R"(") ,])");
+  EXPECT_EQ(
+      includes_of(output_),
+      R"([include_str ! ("locales/a.ftl") , include_str ! ("../b.ftl") , include_str ! (")" + absolute + R"(") ,])");
 }
 
 TEST_F(FluentMessages, ReportsFilesThatCannotBeReadAndGoesOn) {
@@ -147,12 +147,12 @@ TEST_F(FluentMessages, ReportsFilesThatCannotBeReadAndGoesOn) {
   ASSERT_EQ(bind(socket_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
   EXPECT_EQ(expand(R"(demo => "missing.ftl", demo => "dir", demo => "pipe.ftl", demo => "socket.ftl", )"
                    R"(demo => "bad.ftl", demo => "good.ftl")"),
-            (std::vector<std::string>{
-                R"(could not open Fluent resource @`"missing.ftl"`)", "note: No such file or directory",
-                R"(could not read Fluent resource @`"dir"`)", "note: Is a directory",
-                R"(could not read Fluent resource @`"pipe.ftl"`)", "note: not a regular file",
-                R"(could not read Fluent resource @`"socket.ftl"`)", "note: not a regular file",
-                R"(could not read Fluent resource @`"bad.ftl"`)", "note: stream did not contain valid UTF-8"}));
+            (std::vector<std::string>{R"(could not open Fluent resource @`"missing.ftl"`)",
+                                      "note: No such file or directory", R"(could not read Fluent resource @`"dir"`)",
+                                      "note: Is a directory", R"(could not read Fluent resource @`"pipe.ftl"`)",
+                                      "note: not a regular file", R"(could not read Fluent resource @`"socket.ftl"`)",
+                                      "note: not a regular file", R"(could not read Fluent resource @`"bad.ftl"`)",
+                                      "note: stream did not contain valid UTF-8"}));
   close(socket_fd);
   EXPECT_EQ(includes_of(output_), R"([include_str ! ("good.ftl") ,])");
 }
@@ -194,48 +194,49 @@ const char* kReplace = "help: replace any '-'s with '_'s";
 
 INSTANTIATE_TEST_SUITE_P(
     Fluent, FluentMessagesNames,
-    testing::Values(
-        NameCase{"both checks, the message's before those of its attributes",
-                 {{"demo", "bad-name = x\n    .an-attr = y\n"}},
-                 {"name `bad-name` contains a '-' character @`\"r0.ftl\"`", kReplace,
-                  "name `bad-name` does not start with the crate name @`\"r0.ftl\"`",
-                  "help: prepend `demo_` to the slug name: `demo_bad_name`",
-                  "attribute `an-attr` contains a '-' character @`\"r0.ftl\"`", kReplace},
-                 "bad_name an_attr"},
-        NameCase{"terms and comments give no constant and are not checked",
-                 {{"demo", "# a comment\n-brand-name = Vakto\ndemo_a = {-brand-name}\n"}},
-                 {},
-                 "demo_a"},
-        NameCase{"twice in one resource, name reports before the overriding one",
-                 {{"demo", "demo_a = x\nfoo = y\ndemo_a = z\n"}},
-                 {"name `foo` does not start with the crate name @`\"r0.ftl\"`",
-                  "help: prepend `demo_` to the slug name: `demo_foo`",
-                  "overrides existing message: `demo_a` @`\"r0.ftl\"`",
-                  "help: previously defined in this resource @`\"r0.ftl\"`"},
-                 "demo_a foo demo_a"},
-        NameCase{"a term after a message of its name is reported as a term",
-                 {{"demo", "demo_a = x\n"}, {"demo", "-demo_a = y\n"}},
-                 {"overrides existing term: `demo_a` @`\"r1.ftl\"`",
-                  "help: previously defined in this resource @`\"r0.ftl\"`"},
-                 "demo_a"},
-        NameCase{"two terms have no message to point at",
-                 {{"demo", "-brand = x\n"}, {"demo", "-brand = y\n"}},
-                 {"overrides existing term: `brand` @`\"r1.ftl\"`"},
-                 ""},
-        NameCase{"a resource that does not parse adds nothing, not even its identifiers",
-                 {{"demo", "demo_a = {\n"}, {"demo", "demo_a = x\n"}},
-                 {"could not parse Fluent resource @`\"r0.ftl\"`", "help: see additional errors emitted"},
-                 "demo_a"}));
+    testing::Values(NameCase{"both checks, the message's before those of its attributes",
+                             {{"demo", "bad-name = x\n    .an-attr = y\n"}},
+                             {"name `bad-name` contains a '-' character @`\"r0.ftl\"`", kReplace,
+                              "name `bad-name` does not start with the crate name @`\"r0.ftl\"`",
+                              "help: prepend `demo_` to the slug name: `demo_bad_name`",
+                              "attribute `an-attr` contains a '-' character @`\"r0.ftl\"`", kReplace},
+                             "bad_name an_attr"},
+                    NameCase{"terms and comments give no constant and are not checked",
+                             {{"demo", "# a comment\n-brand-name = Vakto\ndemo_a = {-brand-name}\n"}},
+                             {},
+                             "demo_a"},
+                    NameCase{"twice in one resource, name reports before the overriding one",
+                             {{"demo", "demo_a = x\nfoo = y\ndemo_a = z\n"}},
+                             {"name `foo` does not start with the crate name @`\"r0.ftl\"`",
+                              "help: prepend `demo_` to the slug name: `demo_foo`",
+                              "overrides existing message: `demo_a` @`\"r0.ftl\"`",
+                              "help: previously defined in this resource @`\"r0.ftl\"`"},
+                             "demo_a foo demo_a"},
+                    NameCase{"a term after a message of its name is reported as a term",
+                             {{"demo", "demo_a = x\n"}, {"demo", "-demo_a = y\n"}},
+                             {"overrides existing term: `demo_a` @`\"r1.ftl\"`",
+                              "help: previously defined in this resource @`\"r0.ftl\"`"},
+                             "demo_a"},
+                    NameCase{"two terms have no message to point at",
+                             {{"demo", "-brand = x\n"}, {"demo", "-brand = y\n"}},
+                             {"overrides existing term: `brand` @`\"r1.ftl\"`"},
+                             ""},
+                    NameCase{"a resource that does not parse adds nothing, not even its identifiers",
+                             {{"demo", "demo_a = {\n"}, {"demo", "demo_a = x\n"}},
+                             {"could not parse Fluent resource @`\"r0.ftl\"`", "help: see additional errors emitted"},
+                             "demo_a"}));
 
 // --- where the output stands -------------------------------------------------
 
 void collect_spans(const TokenStream& stream, std::vector<std::pair<std::string, Span>>& out) {
   for (const TokenTree& tree : stream) {
     if (const Group* g = std::get_if<Group>(&tree)) collect_spans(g->inner(), out);
-    out.emplace_back(std::visit([](const auto& t) -> std::string {
-                       if constexpr (std::is_same_v<std::decay_t<decltype(t)>, Ident>) return t.text;
-                       return "";
-                     }, tree),
+    out.emplace_back(std::visit(
+                         [](const auto& t) -> std::string {
+                           if constexpr (std::is_same_v<std::decay_t<decltype(t)>, Ident>) return t.text;
+                           return "";
+                         },
+                         tree),
                      span_of(tree));
   }
 }

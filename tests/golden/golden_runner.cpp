@@ -118,14 +118,10 @@ void check_output(const Case& c, const std::string& actual) {
 // The text by which a span check names a token.
 std::string token_text(const TokenTree& tree) {
   switch (tree.index()) {
-    case 0:
-      return std::string(1, "({[ "[static_cast<int>(std::get<Group>(tree).delimiter)]);
-    case 1:
-      return std::get<Ident>(tree).to_string();
-    case 2:
-      return std::string(1, std::get<Punct>(tree).ch);
-    default:
-      return std::get<Literal>(tree).text;
+    case 0: return std::string(1, "({[ "[static_cast<int>(std::get<Group>(tree).delimiter)]);
+    case 1: return std::get<Ident>(tree).to_string();
+    case 2: return std::string(1, std::get<Punct>(tree).ch);
+    default: return std::get<Literal>(tree).text;
   }
 }
 

@@ -107,7 +107,8 @@ TEST(Lexer, RawStringLiterals) {
 
 TEST(Lexer, ByteAndCharacterLiterals) {
   expect_tokens({
-      {R"('a' '\n' '\'' '"' '\\' '\x7f' '\u{41}' 'é' '😀' ' ')", R"(L('a') L('\n') L('\'') L('"') L('\\') L('\x7f') L('\u{41}') L('é') L('😀') L(' '))"},
+      {R"('a' '\n' '\'' '"' '\\' '\x7f' '\u{41}' 'é' '😀' ' ')",
+       R"(L('a') L('\n') L('\'') L('"') L('\\') L('\x7f') L('\u{41}') L('é') L('😀') L(' '))"},
       {R"(b'a' b'\xFF' b'\'' b'"')", R"(L(b'a') L(b'\xFF') L(b'\'') L(b'"'))"},
       {R"(b"ab\x80\"" b"")", R"(L(b"ab\x80\"") L(b""))"},
       {R"('a'suffix)", R"(L('a'suffix))"},
@@ -188,7 +189,9 @@ TEST(Lexer, DocCommentsBecomeAttributes) {
 
 TEST(Lexer, WhitespaceAndByteOrderMark) {
   expect_tokens({
-      {"\xEF\xBB\xBF" "a", "I(a)"},
+      {"\xEF\xBB\xBF"
+       "a",
+       "I(a)"},
       {"a\t\v\f\r\nb", "I(a) I(b)"},
       {"a\u0085b\u200Ec\u200Fd\u2028e\u2029f", "I(a) I(b) I(c) I(d) I(e) I(f)"},
       {"", ""},
@@ -201,8 +204,7 @@ struct SpanCase {
 };
 
 // Flattens a stream (groups before their contents) with each tree's span data.
-void collect(const TokenStream& stream, const LocalHost& host,
-             std::vector<std::pair<std::string, SpanData>>& out) {
+void collect(const TokenStream& stream, const LocalHost& host, std::vector<std::pair<std::string, SpanData>>& out) {
   for (const TokenTree& tree : stream) {
     TokenStream one{tree};
     std::string text = dump(one);
@@ -218,8 +220,8 @@ TEST(Lexer, SpansHoldByteRangeLineAndCharacterColumn) {
   std::vector<std::pair<std::string, SpanData>> seen;
   collect(tokens, host, seen);
   std::vector<SpanCase> expected = {
-      {"I(é)", 0, 2, 1, 1},  {"P(=)", 3, 4, 1, 3}, {"J(')", 5, 6, 1, 5}, {"I(a)", 6, 7, 1, 6},
-      {"(", 10, 14, 2, 3},   {"I(b)", 11, 12, 2, 4}, {"L(\"s\")", 15, 18, 3, 3},
+      {"I(é)", 0, 2, 1, 1}, {"P(=)", 3, 4, 1, 3},   {"J(')", 5, 6, 1, 5},       {"I(a)", 6, 7, 1, 6},
+      {"(", 10, 14, 2, 3},  {"I(b)", 11, 12, 2, 4}, {"L(\"s\")", 15, 18, 3, 3},
   };
   ASSERT_EQ(seen.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
@@ -251,7 +253,9 @@ TEST(Lexer, DocCommentTokensShareTheCommentSpan) {
 
 TEST(Lexer, ByteOrderMarkDoesNotCountAsAColumn) {
   LocalHost host;
-  TokenStream tokens = host.lex_file("\xEF\xBB\xBF" "ab");
+  TokenStream tokens = host.lex_file(
+      "\xEF\xBB\xBF"
+      "ab");
   const SpanData& data = host.spans.at(span_of(tokens[0]));
   EXPECT_EQ(data.range.lo, 3u);
   EXPECT_EQ(data.range.column, 1u);

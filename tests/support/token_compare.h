@@ -25,8 +25,7 @@ inline std::string describe(const TokenTree& tree) {
       const Punct& p = std::get<Punct>(tree);
       return std::string("punct `") + p.ch + (p.spacing == Spacing::Joint ? "` joint" : "` alone");
     }
-    default:
-      return "literal `" + std::get<Literal>(tree).text + "`";
+    default: return "literal `" + std::get<Literal>(tree).text + "`";
   }
 }
 

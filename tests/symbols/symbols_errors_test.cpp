@@ -90,34 +90,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Checks, SymbolErrors,
-    ::testing::Values(
-        ErrorCase{"Keywords {} Symbols { b, a }",
-                  {"Symbol `a` must precede `b` @ 1:26", "location of previous symbol `b` @ 1:23"}},
-        // The previous name moves on after an error, so `b` follows `a` in order.
-        ErrorCase{"Keywords {} Symbols { c, a, b }",
-                  {"Symbol `a` must precede `c` @ 1:26", "location of previous symbol `c` @ 1:23"}},
-        // Equal names are in order; the text is what is duplicated.
-        ErrorCase{"Keywords {} Symbols { a, a }",
-                  {"Symbol `a` is duplicated @ 1:26", "location of previous definition @ 1:23"}},
-        // Every later duplicate points at the first entry.
-        ErrorCase{"Keywords { X: \"x\", } Symbols { x, y: \"x\" }",
-                  {"Symbol `x` is duplicated @ 1:32", "location of previous definition @ 1:12",
-                   "Symbol `x` is duplicated @ 1:35", "location of previous definition @ 1:12"}},
-        // A value is compared by its resolved text.
-        ErrorCase{"Keywords { Upper: \"A\", } Symbols { upper: \"\\x41\" }",
-                  {"Symbol `A` is duplicated @ 1:36", "location of previous definition @ 1:12"}},
-        // Bytes decide: digits, then upper case, then `_`, then lower case.
-        ErrorCase{"Keywords {} Symbols { a, _a, A, Z9, Z0, r#a }",
-                  {"Symbol `_a` must precede `a` @ 1:26", "location of previous symbol `a` @ 1:23",
-                   "Symbol `A` must precede `_a` @ 1:30", "location of previous symbol `_a` @ 1:26",
-                   "Symbol `Z0` must precede `Z9` @ 1:37", "location of previous symbol `Z9` @ 1:33"}},
-        // Bytes compare unsigned: every byte of a non-ASCII name sorts after ASCII.
-        ErrorCase{"Keywords {} Symbols { z, \u00e9, \u00e9a, a }",
-                  {"Symbol `a` must precede `\u00e9a` @ 1:33", "location of previous symbol `\u00e9a` @ 1:29"}},
-        ErrorCase{"Keywords {} Symbols { ab, a }",
-                  {"Symbol `a` must precede `ab` @ 1:27", "location of previous symbol `ab` @ 1:23"}},
-        // Keyword names are not ordered.
-        ErrorCase{"Keywords { B: \"b\", A: \"a\", } Symbols { C, D }", {}}));
+    ::testing::Values(ErrorCase{"Keywords {} Symbols { b, a }",
+                                {"Symbol `a` must precede `b` @ 1:26", "location of previous symbol `b` @ 1:23"}},
+                      // The previous name moves on after an error, so `b` follows `a` in order.
+                      ErrorCase{"Keywords {} Symbols { c, a, b }",
+                                {"Symbol `a` must precede `c` @ 1:26", "location of previous symbol `c` @ 1:23"}},
+                      // Equal names are in order; the text is what is duplicated.
+                      ErrorCase{"Keywords {} Symbols { a, a }",
+                                {"Symbol `a` is duplicated @ 1:26", "location of previous definition @ 1:23"}},
+                      // Every later duplicate points at the first entry.
+                      ErrorCase{"Keywords { X: \"x\", } Symbols { x, y: \"x\" }",
+                                {"Symbol `x` is duplicated @ 1:32", "location of previous definition @ 1:12",
+                                 "Symbol `x` is duplicated @ 1:35", "location of previous definition @ 1:12"}},
+                      // A value is compared by its resolved text.
+                      ErrorCase{"Keywords { Upper: \"A\", } Symbols { upper: \"\\x41\" }",
+                                {"Symbol `A` is duplicated @ 1:36", "location of previous definition @ 1:12"}},
+                      // Bytes decide: digits, then upper case, then `_`, then lower case.
+                      ErrorCase{"Keywords {} Symbols { a, _a, A, Z9, Z0, r#a }",
+                                {"Symbol `_a` must precede `a` @ 1:26", "location of previous symbol `a` @ 1:23",
+                                 "Symbol `A` must precede `_a` @ 1:30", "location of previous symbol `_a` @ 1:26",
+                                 "Symbol `Z0` must precede `Z9` @ 1:37", "location of previous symbol `Z9` @ 1:33"}},
+                      // Bytes compare unsigned: every byte of a non-ASCII name sorts after ASCII.
+                      ErrorCase{
+                          "Keywords {} Symbols { z, \u00e9, \u00e9a, a }",
+                          {"Symbol `a` must precede `\u00e9a` @ 1:33", "location of previous symbol `\u00e9a` @ 1:29"}},
+                      ErrorCase{"Keywords {} Symbols { ab, a }",
+                                {"Symbol `a` must precede `ab` @ 1:27", "location of previous symbol `ab` @ 1:23"}},
+                      // Keyword names are not ordered.
+                      ErrorCase{"Keywords { B: \"b\", A: \"a\", } Symbols { C, D }", {}}));
 
 }  // namespace
 }  // namespace vakto

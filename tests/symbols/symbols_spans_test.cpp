@@ -29,7 +29,8 @@ TEST(SymbolTables, KeepInputSpansOnNamesAndKeywordLiteralsOnly) {
   collect_input_spans(output, kept);
   EXPECT_EQ(kept, (std::vector<std::string>{"Raw", "Esc", "letter", "plain", "r#try", "r#\"r\"#", "\"\\x65\""}));
   const std::string printed = print(output);
-  EXPECT_NE(printed.find("prefill (& [r#\"r\"# , \"\\x65\" , \"A\" , \"plain\" , \"r#try\" , \"0\" ,"), std::string::npos)
+  EXPECT_NE(printed.find("prefill (& [r#\"r\"# , \"\\x65\" , \"A\" , \"plain\" , \"r#try\" , \"0\" ,"),
+            std::string::npos)
       << printed;
 }
 

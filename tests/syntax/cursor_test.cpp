@@ -171,15 +171,15 @@ TEST(Cursor, OperatorsAreReadWholeAndSplitOnlyOnRequest) {
     bool first;  // peek_punct(op[0])
   };
   const Case cases[] = {
-      {":: x", ":", false, true},  {": : x", ":", true, true},   {":' x", ":", true, true},
-      {":- x", ":", true, true},   {"::: x", "::", true, true},  {"== x", "=", false, true},
-      {"=> x", "=", false, true},  {"=- x", "=", true, true},    {"<= x", "<", false, true},
-      {"<< x", "<", false, true},  {"<<= x", "<<", false, true}, {"<- x", "<", true, true},
-      {">= x", ">", false, true},  {">> x", ">", false, true},   {">>= x", ">>=", true, true},
-      {">, x", ">", true, true},   {"..= x", "..", false, true}, {"... x", "..", false, true},
-      {"..= x", "..=", true, true}, {"&& x", "&", false, true},  {"&& x", "&&", true, true},
-      {"&= x", "&", false, true},  {"-> x", "-", false, true},   {"->! x", "->", true, true},
-      {"|| x", "|", false, true},  {"! x", "!=", false, true},   {": x", "::", false, true},
+      {":: x", ":", false, true},   {": : x", ":", true, true},   {":' x", ":", true, true},
+      {":- x", ":", true, true},    {"::: x", "::", true, true},  {"== x", "=", false, true},
+      {"=> x", "=", false, true},   {"=- x", "=", true, true},    {"<= x", "<", false, true},
+      {"<< x", "<", false, true},   {"<<= x", "<<", false, true}, {"<- x", "<", true, true},
+      {">= x", ">", false, true},   {">> x", ">", false, true},   {">>= x", ">>=", true, true},
+      {">, x", ">", true, true},    {"..= x", "..", false, true}, {"... x", "..", false, true},
+      {"..= x", "..=", true, true}, {"&& x", "&", false, true},   {"&& x", "&&", true, true},
+      {"&= x", "&", false, true},   {"-> x", "-", false, true},   {"->! x", "->", true, true},
+      {"|| x", "|", false, true},   {"! x", "!=", false, true},   {": x", "::", false, true},
   };
   for (const Case& c : cases) {
     LocalHost host;

@@ -19,35 +19,23 @@ std::string sexpr(const ExprNode& e) {
   };
   switch (e.kind) {
     case ExprKind::Lit:
-    case ExprKind::Path:
-      return print(e.to_token_stream());
+    case ExprKind::Path: return print(e.to_token_stream());
     case ExprKind::Unary:
     case ExprKind::Reference:
     case ExprKind::Binary:
     case ExprKind::Assign:
-    case ExprKind::Range:
-      return list(e.op);
-    case ExprKind::Cast:
-      return list("as " + print(e.type->to_token_stream()));
-    case ExprKind::Call:
-      return list("call");
+    case ExprKind::Range: return list(e.op);
+    case ExprKind::Cast: return list("as " + print(e.type->to_token_stream()));
+    case ExprKind::Call: return list("call");
     case ExprKind::MethodCall:
-    case ExprKind::Field:
-      return list("." + print(*e.member));
-    case ExprKind::Index:
-      return list("[]");
-    case ExprKind::Try:
-      return list("?");
-    case ExprKind::Paren:
-      return list("paren");
-    case ExprKind::Closure:
-      return list("closure");
-    case ExprKind::Return:
-      return list("return");
-    case ExprKind::Let:
-      return list("let " + print(e.pats[0]->to_token_stream()));
-    default:
-      return "<" + print(e.to_token_stream()) + ">";
+    case ExprKind::Field: return list("." + print(*e.member));
+    case ExprKind::Index: return list("[]");
+    case ExprKind::Try: return list("?");
+    case ExprKind::Paren: return list("paren");
+    case ExprKind::Closure: return list("closure");
+    case ExprKind::Return: return list("return");
+    case ExprKind::Let: return list("let " + print(e.pats[0]->to_token_stream()));
+    default: return "<" + print(e.to_token_stream()) + ">";
   }
 }
 

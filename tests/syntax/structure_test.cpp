@@ -102,32 +102,21 @@ std::string summary(const TypeNode& t) {
     case TypeKind::Reference:
       out += (t.lifetime ? " '" + t.lifetime->name() : "") + (t.is_mut ? " mut" : "") + " " + summary(*t.elem);
       break;
-    case TypeKind::Ptr:
-      out += (t.is_mut ? " mut " : " const ") + summary(*t.elem);
-      break;
+    case TypeKind::Ptr: out += (t.is_mut ? " mut " : " const ") + summary(*t.elem); break;
     case TypeKind::Slice:
     case TypeKind::Paren:
-    case TypeKind::Group:
-      out += " " + summary(*t.elem);
-      break;
-    case TypeKind::Array:
-      out += " " + summary(*t.elem) + " ; " + text(*t.len);
-      break;
+    case TypeKind::Group: out += " " + summary(*t.elem); break;
+    case TypeKind::Array: out += " " + summary(*t.elem) + " ; " + text(*t.len); break;
     case TypeKind::Tuple:
       out += " " + std::to_string(t.elems.size()) + (t.elems.trailing_separator() ? "," : "");
       break;
     case TypeKind::TraitObject:
-    case TypeKind::ImplTrait:
-      out += (t.dyn_keyword ? " dyn " : " ") + std::to_string(t.bounds.size());
-      break;
+    case TypeKind::ImplTrait: out += (t.dyn_keyword ? " dyn " : " ") + std::to_string(t.bounds.size()); break;
     case TypeKind::BareFn:
       out += " " + std::to_string(t.fn_inputs.size()) + (t.variadic ? "..." : "") + (t.fn_output ? "->" : "");
       break;
-    case TypeKind::Macro:
-      out += " " + text(t.path) + "!";
-      break;
-    default:
-      break;
+    case TypeKind::Macro: out += " " + text(t.path) + "!"; break;
+    default: break;
   }
   return out;
 }

@@ -19,8 +19,8 @@ TEST_P(DisplayWidth, IsTheColumnsATerminalGives) {
 
 INSTANTIATE_TEST_SUITE_P(Unicode, DisplayWidth,
                          testing::Values(WidthCase{U'a', 1}, WidthCase{U'~', 1}, WidthCase{U'\t', 0},
-                                         WidthCase{0x00, 0}, WidthCase{0x7F, 0}, WidthCase{0x9F, 0},
-                                         WidthCase{0xA0, 1}, WidthCase{0xAD, 1},     // soft hyphen shows
+                                         WidthCase{0x00, 0}, WidthCase{0x7F, 0}, WidthCase{0x9F, 0}, WidthCase{0xA0, 1},
+                                         WidthCase{0xAD, 1},                          // soft hyphen shows
                                          WidthCase{0x0301, 0}, WidthCase{0x20DD, 0},  // combining marks
                                          WidthCase{0x200B, 0}, WidthCase{0xFEFF, 0},  // format characters
                                          WidthCase{0x1160, 0}, WidthCase{0x11FF, 0},  // Hangul medial and final jamo

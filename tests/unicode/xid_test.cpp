@@ -42,9 +42,8 @@ TEST(Xid, IsIdentifier) {
     bool valid;
   };
   const Case cases[] = {
-      {"a", true},    {"_", true},     {"__x1", true}, {"café", true}, {"名前", true}, {"x\u0301", true},
-      {"", false},    {"1a", false},   {"a b", false}, {"a-b", false}, {"\u0301x", false}, {"r#a", false},
-      {"a\xFF", false},
+      {"a", true},   {"_", true},    {"__x1", true}, {"café", true},     {"名前", true}, {"x\u0301", true}, {"", false},
+      {"1a", false}, {"a b", false}, {"a-b", false}, {"\u0301x", false}, {"r#a", false}, {"a\xFF", false},
   };
   for (const Case& c : cases) EXPECT_EQ(is_identifier(c.text), c.valid) << c.text;
 }
@@ -59,15 +58,15 @@ TEST(Utf8, InvalidOffset) {
       {"", ok},
       {"plain ascii text that is longer than eight bytes", ok},
       {"é☃😀\U0010FFFF", ok},
-      {"abcdefgh\x80", 8},           // stray continuation byte after a fast-skipped word
-      {"\xC1\xBF", 0},               // overlong two-byte form
-      {"\xE0\x9F\xBF", 0},           // overlong three-byte form
-      {"\xF0\x8F\xBF\xBF", 0},       // overlong four-byte form
-      {"a\xED\xA0\x80", 1},          // surrogate
-      {"\xF4\x90\x80\x80", 0},       // above U+10FFFF
-      {"\xF5\x80\x80\x80", 0},       // invalid lead byte
-      {"ab\xE2\x98", 2},             // truncated at the end
-      {"\xE2\x28\xA1", 0},           // bad continuation
+      {"abcdefgh\x80", 8},      // stray continuation byte after a fast-skipped word
+      {"\xC1\xBF", 0},          // overlong two-byte form
+      {"\xE0\x9F\xBF", 0},      // overlong three-byte form
+      {"\xF0\x8F\xBF\xBF", 0},  // overlong four-byte form
+      {"a\xED\xA0\x80", 1},     // surrogate
+      {"\xF4\x90\x80\x80", 0},  // above U+10FFFF
+      {"\xF5\x80\x80\x80", 0},  // invalid lead byte
+      {"ab\xE2\x98", 2},        // truncated at the end
+      {"\xE2\x28\xA1", 0},      // bad continuation
   };
   for (const Case& c : cases) EXPECT_EQ(utf8_invalid_offset(c.text), c.offset) << c.text;
 }

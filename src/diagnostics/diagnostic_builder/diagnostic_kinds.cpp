@@ -21,23 +21,12 @@ DeriveResult<std::optional<DiagnosticKind>> kind_attribute_for_diagnostic(const 
 PathNode default_slug_path(const SubdiagnosticKind& kind) {
   const char* name = "";
   switch (kind.tag) {
-    case SubdiagnosticKind::Label:
-      name = "label";
-      break;
-    case SubdiagnosticKind::Note:
-      name = "note";
-      break;
-    case SubdiagnosticKind::Help:
-      name = "help";
-      break;
-    case SubdiagnosticKind::Warning:
-      name = "warn";
-      break;
-    case SubdiagnosticKind::Suggestion:
-      name = "suggestion";
-      break;
-    case SubdiagnosticKind::MultipartSuggestion:
-      panic("a multipart suggestion has no default slug");
+    case SubdiagnosticKind::Label: name = "label"; break;
+    case SubdiagnosticKind::Note: name = "note"; break;
+    case SubdiagnosticKind::Help: name = "help"; break;
+    case SubdiagnosticKind::Warning: name = "warn"; break;
+    case SubdiagnosticKind::Suggestion: name = "suggestion"; break;
+    case SubdiagnosticKind::MultipartSuggestion: panic("a multipart suggestion has no default slug");
   }
   TokenStream tokens = quote("_subdiag::#name", {{"name", ident(name)}});
   ParseResult<PathNode> path = parse_all<PathNode>(std::move(tokens));

@@ -77,16 +77,14 @@ DeriveResult<TokenStream> kind_field_attribute(DiagnosticArmState& state, const 
       }
       if (is_unit_type(*field.ty)) return plain_kind_call(state, method, read->slug);
       return report_field_type_error(attribute, "`Span` or `()`");
-    case SubdiagnosticKind::Suggestion:
-      return suggestion_field_code(state, field, std::move(*read));
-    case SubdiagnosticKind::MultipartSuggestion:
-      break;  // refused by the kind reader
+    case SubdiagnosticKind::Suggestion: return suggestion_field_code(state, field, std::move(*read));
+    case SubdiagnosticKind::MultipartSuggestion: break;  // refused by the kind reader
   }
   return TokenStream();
 }
 
-TokenStream one_field_attribute(DiagnosticArmState& state, const AttributeNode& attribute,
-                                const FieldWrapper& wrapper, const FieldContext& field) {
+TokenStream one_field_attribute(DiagnosticArmState& state, const AttributeNode& attribute, const FieldWrapper& wrapper,
+                                const FieldContext& field) {
   if (is_doc_attribute(attribute)) return TokenStream();
   const Ident& binding = field.binding->ident;
   TokenStream code;
@@ -134,7 +132,8 @@ TokenStream attributed_field_code(DiagnosticArmState& state, const FieldBinding&
   const TypeNode* inner = wrapped_type(wrapper);
   FieldContext context{&binding, inner ? inner : &field.type, field.span()};
   TokenStream code;
-  for (const AttributeNode& attribute : field.attrs) code.append(one_field_attribute(state, attribute, wrapper, context));
+  for (const AttributeNode& attribute : field.attrs)
+    code.append(one_field_attribute(state, attribute, wrapper, context));
   return code;
 }
 

@@ -12,12 +12,9 @@ constexpr std::string_view kNotValid = "]` is not a valid attribute";
 
 std::string_view meta_form_suffix(MetaKind kind) {
   switch (kind) {
-    case MetaKind::Path:
-      return "";
-    case MetaKind::List:
-      return "(...)";
-    case MetaKind::NameValue:
-      return " = ...";
+    case MetaKind::Path: return "";
+    case MetaKind::List: return "(...)";
+    case MetaKind::NameValue: return " = ...";
   }
   return "";
 }

@@ -110,8 +110,8 @@ inline DeriveStatus derive_ok() { return Done{}; }
 
 // `DERIVE_TRY(auto x, step())`: declares or assigns the value, or returns the
 // DeriveError from the enclosing function.
-#define DERIVE_TRY(target, expr)                                    \
-  auto VAKTO_DERIVE_TMP = (expr);                                   \
+#define DERIVE_TRY(target, expr)                                     \
+  auto VAKTO_DERIVE_TMP = (expr);                                    \
   if (!VAKTO_DERIVE_TMP) return std::move(VAKTO_DERIVE_TMP).error(); \
   target = std::move(VAKTO_DERIVE_TMP).value()
 
@@ -122,8 +122,8 @@ inline DeriveStatus derive_ok() { return Done{}; }
   } while (false)
 
 // The same for a parse step: its SyntaxError returns as `Syntax`.
-#define DERIVE_TRY_PARSE(target, expr)                                                                   \
-  auto VAKTO_DERIVE_TMP = (expr);                                                                        \
+#define DERIVE_TRY_PARSE(target, expr)                                                                        \
+  auto VAKTO_DERIVE_TMP = (expr);                                                                             \
   if (!VAKTO_DERIVE_TMP) return ::vakto::diagnostics::error_from_syntax(std::move(VAKTO_DERIVE_TMP).error()); \
   target = std::move(VAKTO_DERIVE_TMP).value()
 

@@ -104,7 +104,8 @@ void Expansion::add_parsed(const Resource& resource, const fluent::Resource& par
   }
   for (const fluent::OverridingError& clash : bundle.add_resource(parsed)) {
     const char* kind = clash.kind == fluent::EntryKind::Term ? "term" : "message";
-    HostDiagnostic diagnostic = HostDiagnostic::error(at, std::string("overrides existing ") + kind + ": `" + clash.id + "`");
+    HostDiagnostic diagnostic =
+        HostDiagnostic::error(at, std::string("overrides existing ") + kind + ": `" + clash.id + "`");
     // Only messages are recorded: two terms of one identifier have no earlier place to show.
     if (auto earlier = message_spans.find(clash.id); earlier != message_spans.end()) {
       diagnostic.help(earlier->second, "previously defined in this resource");

@@ -48,7 +48,8 @@ std::string render_parse_error(std::string_view text, std::string_view path, con
 
 void print_parse_errors(std::string_view text, std::string_view path, const std::vector<fluent::ParserError>& errors) {
   LineStarts lines(text);
-  for (const fluent::ParserError& error : errors) write_to_stderr(render_parse_error(text, path, error, lines) + "\n\n");
+  for (const fluent::ParserError& error : errors)
+    write_to_stderr(render_parse_error(text, path, error, lines) + "\n\n");
 }
 
 }  // namespace vakto::fluent_macro

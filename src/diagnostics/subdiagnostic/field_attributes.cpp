@@ -139,12 +139,9 @@ DeriveResult<TokenStream> field_attribute_code(SubdiagnosticArmState& state, con
                                                const AttributeNode& attribute, const FieldData& field) {
   DERIVE_TRY_PARSE(const MetaNode content, attribute.parse_meta());
   switch (content.kind) {
-    case MetaKind::Path:
-      return field_attribute_bare(state, summary, attribute, content, field);
-    case MetaKind::List:
-      return field_attribute_list(state, summary, attribute, content, field);
-    case MetaKind::NameValue:
-      break;
+    case MetaKind::Path: return field_attribute_bare(state, summary, attribute, content, field);
+    case MetaKind::List: return field_attribute_list(state, summary, attribute, content, field);
+    case MetaKind::NameValue: break;
   }
   return report_and_fail(invalid_attribute_error(attribute, content));
 }

@@ -41,8 +41,7 @@ TokenStream kind_applicability(SubdiagnosticArmState& state, const Subdiagnostic
 
 // The statement that adds one kind to the diagnostic, or `unreachable!();`
 // after the report when the kind needs a primary span that the variant lacks.
-void push_kind_call(TokenStream& out, SubdiagnosticArmState& state, SubdiagnosticKindEntry& entry,
-                    const Ident* span) {
+void push_kind_call(TokenStream& out, SubdiagnosticArmState& state, SubdiagnosticKindEntry& entry, const Ident* span) {
   SubdiagnosticKind& kind = entry.kind;
   Ident name((span ? "span_" : "") + std::string(kind_method_fragment(kind)), Span::call_site());
   const Ident& diag = state.parent.diag;
@@ -59,8 +58,7 @@ void push_kind_call(TokenStream& out, SubdiagnosticArmState& state, Subdiagnosti
       break;
     case SubdiagnosticKind::Note:
     case SubdiagnosticKind::Help:
-    case SubdiagnosticKind::Warning:
-      break;
+    case SubdiagnosticKind::Warning: break;
     case SubdiagnosticKind::Suggestion: {
       state.format_prelude.append(std::move(kind.code_statement));
       const TokenStream applicability = kind_applicability(state, kind);
@@ -137,9 +135,8 @@ TokenStream emit_plain_field_arg(const SubdiagnosticArmState& state, const Field
   const FieldNode& field = binding_field_node(binding);
   if (!field.ident) {
     // A message names its arguments, so a positional field cannot be one.
-    return error_tokens(report_and_fail(
-        error_at(field.span(), "a field without a name cannot be a message argument"),
-        {"name the field, or give it an attribute such as `#[skip_arg]`"}));
+    return error_tokens(report_and_fail(error_at(field.span(), "a field without a name cannot be a message argument"),
+                                        {"name the field, or give it an attribute such as `#[skip_arg]`"}));
   }
   const Span site = Span::call_site();
   TokenStream stringify{Ident("stringify", site), Punct{'!', Spacing::Alone, site},

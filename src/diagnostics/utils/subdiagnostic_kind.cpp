@@ -24,8 +24,9 @@ std::optional<SubdiagnosticKind::Tag> kind_from_name(std::string_view name, std:
   }};
   for (const auto& [text, tag] : kPlain)
     if (name == text) return tag;
-  for (auto [prefix, tag] : {std::pair{std::string_view("suggestion"), SubdiagnosticKind::Suggestion},
-                             std::pair{std::string_view("multipart_suggestion"), SubdiagnosticKind::MultipartSuggestion}}) {
+  for (auto [prefix, tag] :
+       {std::pair{std::string_view("suggestion"), SubdiagnosticKind::Suggestion},
+        std::pair{std::string_view("multipart_suggestion"), SubdiagnosticKind::MultipartSuggestion}}) {
     if (name.starts_with(prefix) && style_from_suffix(name.substr(prefix.size()))) {
       style_suffix = name.substr(prefix.size());
       return tag;
@@ -58,12 +59,9 @@ std::optional<StrLiteralNode> string_value(const MetaNode& item) {
 
 std::string_view nested_help(const SubdiagnosticKind& kind) {
   switch (kind.tag) {
-    case SubdiagnosticKind::Suggestion:
-      return "only `style`, `code` and `applicability` are valid nested attributes";
-    case SubdiagnosticKind::MultipartSuggestion:
-      return "only `style` and `applicability` are valid nested attributes";
-    default:
-      return "";
+    case SubdiagnosticKind::Suggestion: return "only `style`, `code` and `applicability` are valid nested attributes";
+    case SubdiagnosticKind::MultipartSuggestion: return "only `style` and `applicability` are valid nested attributes";
+    default: return "";
   }
 }
 
@@ -129,18 +127,12 @@ DeriveStatus read_kind_items(const AttributeNode& attribute, const MetaNode& con
 
 std::string_view kind_method_fragment(const SubdiagnosticKind& kind) {
   switch (kind.tag) {
-    case SubdiagnosticKind::Label:
-      return "label";
-    case SubdiagnosticKind::Note:
-      return "note";
-    case SubdiagnosticKind::Help:
-      return "help";
-    case SubdiagnosticKind::Warning:
-      return "warn";
-    case SubdiagnosticKind::Suggestion:
-      return "suggestions_with_style";
-    case SubdiagnosticKind::MultipartSuggestion:
-      return "multipart_suggestion_with_style";
+    case SubdiagnosticKind::Label: return "label";
+    case SubdiagnosticKind::Note: return "note";
+    case SubdiagnosticKind::Help: return "help";
+    case SubdiagnosticKind::Warning: return "warn";
+    case SubdiagnosticKind::Suggestion: return "suggestions_with_style";
+    case SubdiagnosticKind::MultipartSuggestion: return "multipart_suggestion_with_style";
   }
   return "";
 }
@@ -168,10 +160,8 @@ DeriveResult<std::optional<KindAttribute>> read_kind_attribute(const AttributeNo
       if (*tag == SubdiagnosticKind::Suggestion)
         return report_and_fail(error_at(attribute.span(), std::string(kMissingCode)));
       return std::optional<KindAttribute>(std::move(result));
-    case MetaKind::NameValue:
-      return report_and_fail(invalid_attribute_error(attribute, content));
-    case MetaKind::List:
-      break;
+    case MetaKind::NameValue: return report_and_fail(invalid_attribute_error(attribute, content));
+    case MetaKind::List: break;
   }
 
   size_t first = 0;
