@@ -1,17 +1,18 @@
 #include "host/driver.h"
 
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 
 #include "host/file_expander.h"
 #include "host/listing.h"
 #include "host/options.h"
+#include "host/output_writer.h"
 #include "host/report.h"
 #include "host/source_printer.h"
 #include "platform/host/bridge.h"
@@ -50,12 +51,7 @@ bool read_file(const std::string& path, std::string& text, std::string& error) {
   return true;
 }
 
-void write_stdout(const std::string& text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  std::fflush(stdout);
-}
-
-int list_macros(const MacroLibrary& library) {
+int list_macros(const MacroLibrary& library, OutputWriter& out) {
   const uint8_t* record = library.metadata();
   std::optional<size_t> size = record ? metadata_record_size(record) : std::nullopt;
   std::optional<std::vector<MacroMetadata>> macros = size ? decode_metadata_record(record, *size) : std::nullopt;
@@ -63,14 +59,14 @@ int list_macros(const MacroLibrary& library) {
     write_stderr(format_error("the library carries no readable metadata record"));
     return kBadUsage;
   }
-  write_stdout(format_listing(*macros));
+  out.append(format_listing(*macros));
   return kOk;
 }
 
 // One run of the driver over one file.
 class Session {
  public:
-  explicit Session(const MacroLibrary& library) : library_(library), bridge_(library.counters()) {
+  Session(const MacroLibrary& library, OutputWriter& out) : library_(library), out_(out), bridge_(library.counters()) {
     bridge_.on_diagnostic = [this](const HostDiagnostic& d, uint64_t) {
       if (d.level == DiagnosticLevel::Error) failed_ = true;
       write_stderr(format_diagnostic(d, bridge_.spans()));
@@ -97,14 +93,16 @@ class Session {
     }
     if (entry) {
       Span call_site = bridge_.whole_file_span(file.file, text.size());
-      if (std::optional<TokenStream> expansion = run_macro(*entry, file.lexed.tokens, call_site))
-        write_stdout(print(*expansion) + "\n");
+      if (std::optional<TokenStream> expansion = run_macro(*entry, file.lexed.tokens, call_site)) {
+        out_.append(print(*expansion));
+        out_.append("\n");
+      }
     } else {
       FileExpander expander(library_, bridge_.spans(),
                             [this](const MacroEntry& e, const TokenStream& input, Span call_site) {
                               return run_macro(e, input, call_site);
                             });
-      write_stdout(print_source(expander.expand(file.lexed.tokens)));
+      out_.append(print_source(expander.expand(file.lexed.tokens)));
     }
     return failed_ ? kReportedError : kOk;
   }
@@ -124,13 +122,13 @@ class Session {
   }
 
   const MacroLibrary& library_;
+  OutputWriter& out_;
   HostBridge bridge_;
   bool failed_ = false;
 };
 
-}  // namespace
-
-int run(const std::vector<std::string>& args) {
+// The run after the output has been set up; `run` checks that none was lost.
+int run_with_output(const std::vector<std::string>& args, OutputWriter& out) {
   ParsedOptions parsed = parse_options(args);
   const Options& options = parsed.options;
   if (!parsed.error.empty()) {
@@ -138,7 +136,9 @@ int run(const std::vector<std::string>& args) {
     return kBadUsage;
   }
   if (options.help) {
-    write_stdout(std::string(kUsage) + "\n" + kHelp);
+    out.append(kUsage);
+    out.append("\n");
+    out.append(kHelp);
     return kOk;
   }
   std::string library_path = options.library.value_or(default_library_path());
@@ -148,9 +148,21 @@ int run(const std::vector<std::string>& args) {
     write_stderr(format_error("cannot load the macro library: " + error));
     return kBadUsage;
   }
-  if (options.list) return list_macros(*library);
+  if (options.list) return list_macros(*library, out);
   if (options.crate_name) setenv("BREKK_CRATE_NAME", options.crate_name->c_str(), 1);
-  return Session(*library).expand(options);
+  return Session(*library, out).expand(options);
+}
+
+}  // namespace
+
+int run(const std::vector<std::string>& args) {
+  OutputWriter out(STDOUT_FILENO);
+  int status = run_with_output(args, out);
+  if (!out.close()) {
+    write_stderr(format_error("couldn't write output: " + out.error()));
+    return kBadUsage;
+  }
+  return status;
 }
 
 }  // namespace vakto::driver

@@ -16,6 +16,7 @@
 #include "platform/host/macro_library.h"
 #include "platform/lex/lexer.h"
 #include "support/library_path.h"
+#include "support/scratch_dir.h"
 #include "support/token_compare.h"
 
 namespace vakto::golden {
@@ -41,23 +42,6 @@ std::vector<std::string> case_paths() {
   std::sort(paths.begin(), paths.end());
   return paths;
 }
-
-// A fresh directory for one case, removed afterwards.
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::string pattern = (fs::temp_directory_path() / "vakto_golden_XXXXXX").string();
-    path_ = mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
-  }
-  ~ScratchDir() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 void write_file(const fs::path& path, const std::string& text) {
   fs::create_directories(path.parent_path());
@@ -182,7 +166,7 @@ TEST_P(Golden, Case) {
   ParsedCase parsed = parse_case(read_file(kCaseRoot / GetParam()));
   ASSERT_EQ(parsed.error, "") << GetParam();
   const Case& c = parsed.value;
-  ScratchDir dir;
+  testing::ScratchDir dir;
   ASSERT_FALSE(dir.path().empty());
   if (c.input) write_file(dir.path() / c.input_name, *c.input);
   for (const auto& [path, text] : c.files) write_file(dir.path() / path, text);

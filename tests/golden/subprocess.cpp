@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,7 +14,27 @@
 
 namespace vakto::golden {
 
-ProcessResult run_process(const std::vector<std::string>& argv, const std::string& directory, int timeout_seconds) {
+namespace {
+
+// In the child: standard output as `target` asks, with no pipe end left over.
+void set_up_output(OutputTarget target, int pipe_end) {
+  switch (target) {
+    case OutputTarget::Pipe: dup2(pipe_end, STDOUT_FILENO); break;
+    case OutputTarget::DevFull: {
+      int full = open("/dev/full", O_WRONLY);
+      dup2(full, STDOUT_FILENO);
+      close(full);
+      break;
+    }
+    case OutputTarget::Closed: close(STDOUT_FILENO); break;
+  }
+  close(pipe_end);
+}
+
+}  // namespace
+
+ProcessResult run_process(const std::vector<std::string>& argv, const std::string& directory,
+                          const ProcessOptions& options) {
   ProcessResult result;
   int out_pipe[2], err_pipe[2];
   if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) {
@@ -28,11 +49,17 @@ ProcessResult run_process(const std::vector<std::string>& argv, const std::strin
   if (pid == 0) {
     int null = open("/dev/null", O_RDONLY);
     dup2(null, STDIN_FILENO);
-    dup2(out_pipe[1], STDOUT_FILENO);
+    close(null);
     dup2(err_pipe[1], STDERR_FILENO);
+    close(err_pipe[1]);
     close(out_pipe[0]);
     close(err_pipe[0]);
+    set_up_output(options.output, out_pipe[1]);
     if (chdir(directory.c_str()) != 0) _exit(127);
+    if (options.address_space_limit != 0) {
+      rlimit limit{options.address_space_limit, options.address_space_limit};
+      if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(127);
+    }
     unsetenv("BREKK_CRATE_NAME");
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -42,7 +69,7 @@ ProcessResult run_process(const std::vector<std::string>& argv, const std::strin
   }
   close(out_pipe[1]);
   close(err_pipe[1]);
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_seconds);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.timeout_seconds);
   pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
   std::string* sinks[2] = {&result.out, &result.err};
   int open_pipes = 2;
@@ -74,6 +101,7 @@ ProcessResult run_process(const std::vector<std::string>& argv, const std::strin
   int status = 0;
   waitpid(pid, &status, 0);
   if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
   return result;
 }
 
