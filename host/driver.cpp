@@ -2,18 +2,15 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "host/file_expander.h"
 #include "host/listing.h"
 #include "host/options.h"
 #include "host/output_writer.h"
 #include "host/report.h"
+#include "host/source_file.h"
 #include "host/source_printer.h"
 #include "platform/host/bridge.h"
 #include "platform/host/macro_library.h"
@@ -33,22 +30,6 @@ std::string default_library_path() {
   std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error) return "libvakto_macros.so";
   return (self.parent_path() / "libvakto_macros.so").string();
-}
-
-bool read_file(const std::string& path, std::string& text, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = std::strerror(errno);
-    return false;
-  }
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) {
-    error = std::strerror(errno);
-    return false;
-  }
-  text = std::move(content).str();
-  return true;
 }
 
 int list_macros(const MacroLibrary& library, OutputWriter& out) {
@@ -76,7 +57,7 @@ class Session {
   int expand(const Options& options) {
     const std::string& path = *options.file;
     std::string text, error;
-    if (!read_file(path, text, error)) {
+    if (!read_source_file(path, text, error)) {
       write_stderr(format_error("couldn't read `" + path + "`: " + error));
       return kBadUsage;
     }

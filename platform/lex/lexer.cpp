@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <limits>
 
 #include "platform/lex/char_class.h"
 #include "platform/lex/flat_token.h"
@@ -48,7 +47,7 @@ class Scanner {
 
   // Appends the trees to `out`; on an error, `out` is as it was.
   std::optional<LexError> run() {
-    if (end_ - text_ > std::numeric_limits<uint32_t>::max()) {  // offsets are 32 bits
+    if (static_cast<uint64_t>(end_ - text_) > kMaxSourceSize) {
       return LexError{"source text too large to lex (4 GiB or more)", 0, 1, 1};
     }
     size_t bad = unicode::utf8_invalid_offset({p_, static_cast<size_t>(end_ - p_)});

@@ -83,6 +83,9 @@ inline bool is_reserved_raw_name(std::string_view name) {
 // walking a stream recursively stays well inside the stack.
 inline constexpr uint32_t kMaxGroupDepth = 512;
 
+// Offsets are 32 bits, so a longer text (4 GiB or more) does not lex.
+inline constexpr uint64_t kMaxSourceSize = UINT32_MAX;
+
 // Never throws for bad text; every problem comes back as `LexResult::error`.
 LexResult lex(std::string_view source, SpanSource& spans, const LexOptions& options);
 inline LexResult lex(std::string_view source, SpanSource& spans) { return lex(source, spans, LexOptions{}); }

@@ -2,7 +2,12 @@
 // up: inputs that are not plain files, standard output that fails, a memory
 // limit, a damaged library, generated inputs too large to keep in the tree.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "golden/subprocess.h"
@@ -17,6 +22,15 @@ using golden::ProcessOptions;
 using golden::ProcessResult;
 
 const std::string kFakeLibrary = VAKTO_BINARY_DIR "/libvakto_fake_macros.so";
+
+#ifdef __SANITIZE_ADDRESS__
+// The address sanitizer reserves more address space than any limit allows.
+constexpr bool kAddressSpaceCanBeLimited = false;
+#else
+constexpr bool kAddressSpaceCanBeLimited = true;
+#endif
+
+constexpr uint64_t kGiB = uint64_t{1} << 30;
 
 class DriverProcess : public ::testing::Test {
  protected:
@@ -38,6 +52,74 @@ class DriverProcess : public ::testing::Test {
 
   testing::ScratchDir dir_;
 };
+
+// A socket bound at `path`, closed with the object.
+class BoundSocket {
+ public:
+  explicit BoundSocket(const std::string& path) : fd_(socket(AF_UNIX, SOCK_STREAM, 0)) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) return;
+    path.copy(address.sun_path, path.size());
+    bound_ = fd_ >= 0 && bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  }
+  ~BoundSocket() {
+    if (fd_ >= 0) close(fd_);
+  }
+  bool bound() const { return bound_; }
+
+ private:
+  int fd_;
+  bool bound_ = false;
+};
+
+TEST_F(DriverProcess, RefusesAFileThatIsNotARegularFileAtOnce) {
+  std::filesystem::create_directory(path("dir"));
+  std::filesystem::create_directory_symlink("dir", path("dir_link"));
+  ASSERT_EQ(mkfifo(path("pipe").c_str(), 0600), 0);
+  BoundSocket socket(path("socket"));
+  ASSERT_TRUE(socket.bound());
+  write("input.rs", "Keywords {}");
+  std::filesystem::create_symlink("input.rs", path("input_link.rs"));
+
+  const char* const files[] = {"dir", "dir_link", "pipe", "socket", "/dev/zero"};
+  for (const char* file : files) {
+    for (bool whole_file : {true, false}) {
+      SCOPED_TRACE(std::string(file) + (whole_file ? ", whole file" : ", one macro"));
+      std::vector<std::string> args{"--lib", kFakeLibrary};
+      if (!whole_file) args.insert(args.end(), {"--macro", "symbols"});
+      args.push_back(file);
+      ProcessResult result = run(args, {.timeout_seconds = 10});
+      EXPECT_EQ(result.out, "");
+      EXPECT_EQ(result.err, "error: couldn't read `" + std::string(file) + "`: not a regular file\n");
+      EXPECT_EQ(result.status, 2);
+    }
+  }
+  // A link to a regular file is followed.
+  ProcessResult linked = run({"--lib", kFakeLibrary, "--macro", "symbols", "input_link.rs"});
+  EXPECT_EQ(linked.out, "mod expanded { Keywords { } }\n");
+  EXPECT_EQ(linked.status, 0);
+}
+
+TEST_F(DriverProcess, RefusesAFileTooLargeToLexBeforeReadingIt) {
+  // Sparse files, refused from their size: under a limit of less memory than
+  // they hold, reading them could not even begin.
+  ProcessOptions options{.timeout_seconds = 10, .address_space_limit = kAddressSpaceCanBeLimited ? 2 * kGiB : 0};
+  const uint64_t sizes[] = {4 * kGiB, 5 * kGiB};
+  for (uint64_t size : sizes) {
+    SCOPED_TRACE(size);
+    { std::ofstream(path("big.rs")); }
+    ASSERT_EQ(truncate(path("big.rs").c_str(), static_cast<off_t>(size)), 0);
+    for (bool whole_file : {true, false}) {
+      std::vector<std::string> args{"--lib", kFakeLibrary};
+      if (!whole_file) args.insert(args.end(), {"--macro", "symbols"});
+      args.push_back("big.rs");
+      ProcessResult result = run(args, options);
+      EXPECT_EQ(result.err, "error: couldn't read `big.rs`: too large to lex (4 GiB or more)\n");
+      EXPECT_EQ(result.status, 2);
+    }
+  }
+}
 
 TEST_F(DriverProcess, OutputThatCannotBeWrittenIsAnError) {
   write("input.rs", "struct A;\nsymbols! { a }\n");
