@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <new>
 
 #include "host/file_expander.h"
 #include "host/listing.h"
@@ -137,13 +138,19 @@ int run_with_output(const std::vector<std::string>& args, OutputWriter& out) {
 }  // namespace
 
 int run(const std::vector<std::string>& args) {
-  OutputWriter out(STDOUT_FILENO);
-  int status = run_with_output(args, out);
-  if (!out.close()) {
-    write_stderr(format_error("couldn't write output: " + out.error()));
+  try {
+    OutputWriter out(STDOUT_FILENO);
+    int status = run_with_output(args, out);
+    if (!out.close()) {
+      write_stderr(format_error("couldn't write output: " + out.error()));
+      return kBadUsage;
+    }
+    return status;
+  } catch (const std::bad_alloc&) {
+    // Written from a constant: there may be no memory left for a message.
+    write_stderr("error: out of memory\n");
     return kBadUsage;
   }
-  return status;
 }
 
 }  // namespace vakto::driver

@@ -1,7 +1,9 @@
 #include "platform/host/serve.h"
 
+#include <new>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/host/connection.h"
@@ -11,6 +13,8 @@
 namespace vakto {
 
 namespace {
+
+constexpr std::string_view kOutOfMemory = "out of memory";
 
 vakto_text as_text(const std::string& s) { return {s.data(), s.size()}; }
 
@@ -72,6 +76,7 @@ void serve(const vakto_run_config* config, EntryFunction entry) noexcept {
   std::string output;
   bool finished = false;
   std::optional<std::string> panic_text;
+  bool out_of_memory = false;
   try {
     if (!config->call_site || !config->join || !config->source_path || !config->emit)
       panic("the host left out a callback");
@@ -82,12 +87,18 @@ void serve(const vakto_run_config* config, EntryFunction entry) noexcept {
     TokenStream expansion = entry(*input);
     encode_tokens(expansion, output);
     finished = true;
-  } catch (const Panic& p) {
-    panic_text = p.message;
+  } catch (Panic& p) {
+    // Moved, not copied: a copy could fail for want of memory here.
+    panic_text = std::move(p.message);
+  } catch (const std::bad_alloc&) {
+    out_of_memory = true;
   } catch (...) {}
   vakto_outcome outcome{};
   if (finished) {
     outcome = {VAKTO_OUTCOME_TOKENS, 0, reinterpret_cast<const uint8_t*>(output.data()), output.size()};
+  } else if (out_of_memory) {
+    // The text is a constant, so that delivering it needs no memory.
+    outcome = {VAKTO_OUTCOME_PANIC, 1, reinterpret_cast<const uint8_t*>(kOutOfMemory.data()), kOutOfMemory.size()};
   } else if (panic_text) {
     outcome = {VAKTO_OUTCOME_PANIC, 1, reinterpret_cast<const uint8_t*>(panic_text->data()), panic_text->size()};
   } else {

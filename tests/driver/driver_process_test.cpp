@@ -121,6 +121,28 @@ TEST_F(DriverProcess, RefusesAFileTooLargeToLexBeforeReadingIt) {
   }
 }
 
+TEST_F(DriverProcess, RunningOutOfMemoryIsReported) {
+  if (!kAddressSpaceCanBeLimited) GTEST_SKIP() << "the address space cannot be limited in this build";
+  // Three tokens in every ten bytes: the lexed tokens of 60 MB alone need
+  // 860 MB, more than the limit, so the driver surely runs out before any
+  // macro runs.
+  std::string items;
+  items.reserve(60'000'000);
+  while (items.size() < 60'000'000) items += "struct A;\n";
+  write("items.rs", items);
+  ProcessOptions options{.timeout_seconds = 60, .address_space_limit = 700'000 * uint64_t{1024}};
+  for (bool whole_file : {true, false}) {
+    SCOPED_TRACE(whole_file ? "whole file" : "one macro");
+    std::vector<std::string> args;
+    if (!whole_file) args.insert(args.end(), {"--macro", "symbols"});
+    args.push_back("items.rs");
+    ProcessResult result = run(args, options);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "error: out of memory\n");
+    EXPECT_EQ(result.status, 2);
+  }
+}
+
 TEST_F(DriverProcess, OutputThatCannotBeWrittenIsAnError) {
   write("input.rs", "struct A;\nsymbols! { a }\n");
   struct Run {

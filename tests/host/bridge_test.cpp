@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <stdexcept>
 
 #include "platform/host/panic.h"
@@ -45,6 +46,7 @@ TokenStream panic_with_text(const TokenStream&) { panic("could not expand `x`");
 TokenStream panic_with_empty_text(const TokenStream&) { panic(""); }
 TokenStream throw_other(const TokenStream&) { throw std::runtime_error("not a panic"); }
 TokenStream throw_int(const TokenStream&) { throw 7; }
+TokenStream throw_bad_alloc(const TokenStream&) { throw std::bad_alloc(); }
 TokenStream report_then_panic(const TokenStream& input) {
   HostDiagnostic::error(span_of(input[0]), "reported first").emit();
   panic("then stopped");
@@ -122,6 +124,7 @@ TEST_F(Bridge, APanicReturnsItsTextOrNoneAndNoTokens) {
       {"panic with an empty text", &run_fn<panic_with_empty_text>, "", 0},
       {"other exception", &run_fn<throw_other>, std::nullopt, 0},
       {"thrown value", &run_fn<throw_int>, std::nullopt, 0},
+      {"allocation failure", &run_fn<throw_bad_alloc>, "out of memory", 0},
       {"after a diagnostic", &run_fn<report_then_panic>, "then stopped", 1},
   };
   for (const Case& c : cases) {
