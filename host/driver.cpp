@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <new>
 
+#include "host/delimiter_depth.h"
 #include "host/file_expander.h"
 #include "host/listing.h"
 #include "host/options.h"
@@ -16,6 +17,7 @@
 #include "platform/host/bridge.h"
 #include "platform/host/macro_library.h"
 #include "platform/host/metadata_record.h"
+#include "platform/lex/lexer.h"
 #include "platform/print/printer.h"
 
 namespace vakto::driver {
@@ -81,8 +83,8 @@ class Session {
       }
     } else {
       FileExpander expander(library_, bridge_.spans(),
-                            [this](const MacroEntry& e, const TokenStream& input, Span call_site) {
-                              return run_macro(e, input, call_site);
+                            [this](const MacroEntry& e, const TokenStream& input, Span call_site, size_t depth) {
+                              return run_macro_within(e, input, call_site, depth);
                             });
       out_.append(print_source(expander.expand(file.lexed.tokens)));
     }
@@ -101,6 +103,22 @@ class Session {
     }
     failed_ = true;
     return std::nullopt;
+  }
+
+  // Runs a macro whose expansion will stand inside `depth` groups of the
+  // file. The printed file must lex again, so an expansion that would nest
+  // deeper than the lexer takes is refused at its invocation.
+  std::optional<TokenStream> run_macro_within(const MacroEntry& entry, const TokenStream& input, Span call_site,
+                                              size_t depth) {
+    std::optional<TokenStream> expansion = run_macro(entry, input, call_site);
+    if (expansion && depth + delimiter_depth(*expansion) > kMaxGroupDepth) {
+      std::string message = "expansion of `" + std::string(entry.name) + "` nests delimiters more than " +
+                            std::to_string(kMaxGroupDepth) + " levels deep";
+      write_stderr(format_diagnostic(HostDiagnostic::error(call_site, std::move(message)), bridge_.spans()));
+      failed_ = true;
+      return std::nullopt;
+    }
+    return expansion;
   }
 
   const MacroLibrary& library_;

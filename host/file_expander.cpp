@@ -119,7 +119,7 @@ const MacroEntry* FileExpander::function_like_at(const Trees& t, size_t i) const
   return entry && entry->kind == VAKTO_MACRO_FUNCTION_LIKE ? entry : nullptr;
 }
 
-size_t FileExpander::expand_derive_item(const Trees& t, size_t i, TokenStream& out) {
+size_t FileExpander::expand_derive_item(const Trees& t, size_t i, size_t depth, TokenStream& out) {
   size_t j = i;
   while (attribute_end(t, j) != j && !is_punct(t, j + 1, '!')) j = attribute_end(t, j);
   if (j == i) return i;
@@ -176,18 +176,19 @@ size_t FileExpander::expand_derive_item(const Trees& t, size_t i, TokenStream& o
   for (size_t m = j; m < end; ++m) item.push(t[m]);
   out.append(item);
   for (const Derive& d : derives) {
-    if (std::optional<TokenStream> expansion = run_(*d.entry, item, d.call_site)) out.append(std::move(*expansion));
+    if (std::optional<TokenStream> expansion = run_(*d.entry, item, d.call_site, depth))
+      out.append(std::move(*expansion));
   }
   return end;
 }
 
-TokenStream FileExpander::expand_stream(const TokenStream& in) {
+TokenStream FileExpander::expand_stream(const TokenStream& in, size_t depth) {
   const Trees& t = in.trees();
   TokenStream out;
   out.reserve(t.size());
   size_t i = 0;
   while (i < t.size()) {
-    if (size_t next = expand_derive_item(t, i, out); next != i) {
+    if (size_t next = expand_derive_item(t, i, depth, out); next != i) {
       i = next;
       continue;
     }
@@ -196,7 +197,7 @@ TokenStream FileExpander::expand_stream(const TokenStream& in) {
       bool statement = at_item_start(out);
       const Group& args = std::get<Group>(t[i + 2]);
       Span call_site = spans_.join(span_of(t[i]), args.span).value_or(span_of(t[i]));
-      if (std::optional<TokenStream> expansion = run_(*entry, args.inner(), call_site))
+      if (std::optional<TokenStream> expansion = run_(*entry, args.inner(), call_site, depth))
         out.append(std::move(*expansion));
       i += 3;
       if (statement && args.delimiter != Delimiter::Brace && is_punct(t, i, ';')) ++i;
@@ -208,7 +209,8 @@ TokenStream FileExpander::expand_stream(const TokenStream& in) {
     }
     const TokenTree& tree = t[i++];
     if (const Group* g = std::get_if<Group>(&tree)) {
-      out.push(Group(g->delimiter, expand_stream(g->inner()), g->span));
+      // A lexed file has no invisible groups: every group is a level.
+      out.push(Group(g->delimiter, expand_stream(g->inner(), depth + 1), g->span));
     } else {
       out.push(tree);
     }

@@ -10,6 +10,8 @@
 //    an item would start).
 // Attribute contents and the arguments of other macros are left alone, as
 // the host does not expand inside them; nor is any expansion expanded again.
+// Each macro runs knowing how many groups its expansion will stand in, so
+// that the printed file can be kept within the lexer's nesting bound.
 #include <functional>
 #include <optional>
 
@@ -21,20 +23,23 @@ namespace vakto::driver {
 
 class FileExpander {
  public:
-  // Runs one macro; empty when the expansion failed (already reported).
-  using RunMacro =
-      std::function<std::optional<TokenStream>(const MacroEntry&, const TokenStream& input, Span call_site)>;
+  // Runs one macro whose expansion will stand inside `depth` groups of the
+  // file; empty when the expansion failed or cannot stand there (already
+  // reported). Nothing then takes the invocation's place.
+  using RunMacro = std::function<std::optional<TokenStream>(const MacroEntry&, const TokenStream& input, Span call_site,
+                                                            size_t depth)>;
 
   FileExpander(const MacroLibrary& library, SpanTable& spans, RunMacro run)
       : library_(library), spans_(spans), run_(std::move(run)) {}
 
-  TokenStream expand(const TokenStream& file) { return expand_stream(file); }
+  TokenStream expand(const TokenStream& file) { return expand_stream(file, 0); }
 
  private:
-  TokenStream expand_stream(const TokenStream& in);
+  // `in` stands inside `depth` groups.
+  TokenStream expand_stream(const TokenStream& in, size_t depth);
   // Handles a derive item starting at `i`; returns the index after it, or
   // `i` when nothing there is an item with derives of the library.
-  size_t expand_derive_item(const std::vector<TokenTree>& trees, size_t i, TokenStream& out);
+  size_t expand_derive_item(const std::vector<TokenTree>& trees, size_t i, size_t depth, TokenStream& out);
   const MacroEntry* derive_named(const TokenStream& path) const;
   const MacroEntry* function_like_at(const std::vector<TokenTree>& trees, size_t i) const;
 

@@ -11,8 +11,10 @@
 #include <fstream>
 
 #include "golden/subprocess.h"
+#include "platform/lex/lexer.h"
 #include "support/library_path.h"
 #include "support/scratch_dir.h"
+#include "support/token_compare.h"
 
 namespace vakto {
 namespace {
@@ -140,6 +142,59 @@ TEST_F(DriverProcess, RunningOutOfMemoryIsReported) {
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "error: out of memory\n");
     EXPECT_EQ(result.status, 2);
+  }
+}
+
+// `text` inside `parens` parentheses, on one line.
+std::string within_parens(size_t parens, const std::string& text) {
+  return std::string(parens, '(') + text + std::string(parens, ')');
+}
+
+TEST_F(DriverProcess, WholeFileOutputAlwaysLexesAgain) {
+  // The test library's `Decodable` puts the item in braces; an attribute
+  // before an item stands two levels deeper than the item itself.
+  const std::string item = "struct S([u8; 1]);";
+  const std::string derived = "#[derive(Decodable)] " + item;
+  struct Case {
+    const char* name;
+    bool fake_library;
+    size_t parens;
+    std::string input;
+    std::string output;   // inside the same parentheses
+    const char* refused;  // the macro refused at its invocation, if any
+  };
+  const Case cases[] = {
+      {"a derive's expansion reaching the bound", true, kMaxGroupDepth - 3, derived,
+       item + " const _ : () = { " + item + " };", nullptr},
+      {"a derive's expansion one level deeper", true, kMaxGroupDepth - 2, derived, item, "Decodable"},
+      {"a function-like expansion in 508 parentheses", false, 508, "newtype_index!(pub struct I {})", "",
+       "newtype_index"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string input = within_parens(c.parens, c.input);
+    write("input.rs", input);
+    std::vector<std::string> args{"input.rs"};
+    if (c.fake_library) args.insert(args.begin(), {"--lib", kFakeLibrary});
+    ProcessResult result = run(args);
+    std::string expected_err;
+    if (c.refused) {
+      expected_err = "error: expansion of `" + std::string(c.refused) +
+                     "` nests delimiters more than 512 levels deep\n" +
+                     " --> input.rs:1:" + std::to_string(input.find(c.refused) + 1) + "\n";
+    }
+    EXPECT_EQ(result.err, expected_err);
+    EXPECT_EQ(result.status, c.refused ? 1 : 0);
+
+    FixedSpanSource spans(Span{1});
+    LexResult printed = lex(result.out, spans);
+    if (printed.error) {
+      ADD_FAILURE() << "the output does not lex: " << printed.error->message;
+      continue;
+    }
+    LexResult expected = lex(within_parens(c.parens, c.output), spans);
+    ASSERT_FALSE(expected.error) << expected.error->message;
+    EXPECT_EQ(testing::token_difference(printed.tokens, expected.tokens, false), "");
   }
 }
 

@@ -1,0 +1,35 @@
+#include "host/delimiter_depth.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace vakto::driver {
+
+size_t delimiter_depth(const TokenStream& stream) {
+  struct Level {
+    const TokenTree* next;
+    const TokenTree* end;
+    size_t depth;  // of the trees in this level
+  };
+  std::vector<Level> stack;
+  Level level{stream.trees().data(), stream.trees().data() + stream.size(), 0};
+  size_t deepest = 0;
+  for (;;) {
+    if (level.next == level.end) {
+      if (stack.empty()) return deepest;
+      level = stack.back();
+      stack.pop_back();
+      continue;
+    }
+    const Group* group = std::get_if<Group>(level.next++);
+    if (!group) continue;
+    size_t inner = level.depth + (group->delimiter == Delimiter::None ? 0 : 1);
+    deepest = std::max(deepest, inner);
+    const std::vector<TokenTree>& trees = group->inner().trees();
+    if (trees.empty()) continue;
+    stack.push_back(level);
+    level = {trees.data(), trees.data() + trees.size(), inner};
+  }
+}
+
+}  // namespace vakto::driver
