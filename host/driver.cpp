@@ -145,7 +145,7 @@ int run_with_output(const std::vector<std::string>& args, OutputWriter& out) {
   std::string error;
   std::unique_ptr<MacroLibrary> library = MacroLibrary::open(library_path, error);
   if (!library) {
-    write_stderr(format_error("cannot load the macro library: " + error));
+    write_stderr(format_error("cannot load the macro library `" + library_path + "`: " + error));
     return kBadUsage;
   }
   if (options.list) return list_macros(*library, out);

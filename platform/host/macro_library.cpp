@@ -2,6 +2,10 @@
 
 #include <dlfcn.h>
 
+#include <optional>
+
+#include "platform/host/shared_object_check.h"
+
 namespace vakto {
 
 namespace {
@@ -51,19 +55,35 @@ MacroEntry read_decl(const vakto_macro_decl& decl, vakto_counter_getter& getter,
   return entry;
 }
 
+// The loader's message without the path it starts with, which the caller
+// shows already.
+std::string without_path(std::string_view message, const std::string& path) {
+  if (message.starts_with(path) && message.substr(path.size()).starts_with(": "))
+    message.remove_prefix(path.size() + 2);
+  return std::string(message);
+}
+
 }  // namespace
 
 std::unique_ptr<MacroLibrary> MacroLibrary::open(const std::string& path, std::string& error) {
+  // A name without a slash is looked up by the loader in the system's library
+  // directories; a path names the file itself, which is checked first.
+  if (path.find('/') != std::string::npos) {
+    if (std::optional<std::string> problem = shared_object_problem(path)) {
+      error = std::move(*problem);
+      return nullptr;
+    }
+  }
   std::unique_ptr<MacroLibrary> library(new MacroLibrary);
   library->handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!library->handle_) {
     const char* why = dlerror();
-    error = why ? why : "cannot load " + path;
+    error = why ? without_path(why, path) : "the loader gave no reason";
     return nullptr;
   }
   auto* table = static_cast<const vakto_macro_table*>(dlsym(library->handle_, VAKTO_TABLE_SYMBOL));
   if (!table || !table->decls) {
-    error = path + " exports no macro table";
+    error = "it exports no macro table";
     return nullptr;
   }
   vakto_counter_getter getter = nullptr;

@@ -20,8 +20,10 @@ struct MacroEntry {
 
 class MacroLibrary {
  public:
-  // Loads the library at `path`; null with `error` set when it cannot be
-  // loaded or its table is not one this host can read.
+  // Loads the library at `path`; null with `error` set to the reason (which
+  // does not repeat the path) when it cannot be loaded or its table is not one
+  // this host can read. A file named by a path is checked before it is mapped
+  // (platform/host/shared_object_check.h).
   static std::unique_ptr<MacroLibrary> open(const std::string& path, std::string& error);
   ~MacroLibrary();
   MacroLibrary(const MacroLibrary&) = delete;

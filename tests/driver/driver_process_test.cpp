@@ -198,6 +198,18 @@ TEST_F(DriverProcess, WholeFileOutputAlwaysLexesAgain) {
   }
 }
 
+TEST_F(DriverProcess, RefusesALibraryCutShortBeforeLoadingIt) {
+  std::ifstream in(testing::library_path(), std::ios::binary);
+  std::string start(100'000, '\0');
+  ASSERT_TRUE(in.read(start.data(), static_cast<std::streamsize>(start.size())));
+  write("cut.so", start);
+  // A path with a slash names the file; a bare name is the loader's to find.
+  ProcessResult result = run({"--lib", "./cut.so", "--list"});
+  EXPECT_TRUE(result.err.starts_with("error: cannot load the macro library `./cut.so`: a loadable segment ("))
+      << result.err;
+  EXPECT_EQ(result.status, 2);
+}
+
 TEST_F(DriverProcess, OutputThatCannotBeWrittenIsAnError) {
   write("input.rs", "struct A;\nsymbols! { a }\n");
   struct Run {

@@ -1,13 +1,20 @@
 // The built library as the host loads it: its exports, its table through the
 // loader and its metadata record.
+#include <elf.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include "platform/host/macro_library.h"
 #include "platform/host/metadata_record.h"
 #include "support/elf_file.h"
 #include "support/library_path.h"
+#include "support/scratch_dir.h"
 
 namespace vakto {
 namespace {
@@ -77,10 +84,66 @@ TEST(MacroLibrary, ReadsTheTableAndItsMetadataAgrees) {
 TEST(MacroLibrary, RefusesWhatIsNotAMacroLibrary) {
   std::string error;
   EXPECT_FALSE(MacroLibrary::open(VAKTO_BINARY_DIR "/no-such-library.so", error));
-  EXPECT_NE(error.find("no-such-library.so"), std::string::npos) << error;
+  EXPECT_EQ(error, "No such file or directory");
   error.clear();
+  // Found by the loader in the system's directories.
   EXPECT_FALSE(MacroLibrary::open("libz.so.1", error));
-  EXPECT_NE(error.find("exports no macro table"), std::string::npos) << error;
+  EXPECT_EQ(error, "it exports no macro table");
+}
+
+// The start of the real library, patched, as a file of its own.
+struct DamagedLibrary {
+  const char* name;
+  size_t kept;  // bytes kept from the start
+  size_t offset;
+  std::vector<uint8_t> bytes;  // written at `offset`
+  const char* reason;          // how the error starts
+};
+
+TEST(MacroLibrary, RefusesADamagedFileBeforeTheLoaderMapsIt) {
+  std::ifstream in(testing::library_path(), std::ios::binary);
+  std::string start(100'000, '\0');
+  ASSERT_TRUE(in.read(start.data(), static_cast<std::streamsize>(start.size())));
+  Elf64_Ehdr header;
+  std::memcpy(&header, start.data(), sizeof header);
+  uint16_t other_machine = header.e_machine == EM_AARCH64 ? EM_X86_64 : EM_AARCH64;
+  auto u16 = [](uint16_t v) { return std::vector<uint8_t>{uint8_t(v & 0xff), uint8_t(v >> 8)}; };
+  const std::string machine_text = "an ELF file for another machine (e_machine " + std::to_string(other_machine) + ")";
+
+  const DamagedLibrary cases[] = {
+      // Without the check, the loader dies of SIGBUS on this one.
+      {"cut short after 100 KB", start.size(), 0, {}, "a loadable segment ("},
+      {"cut inside the program header table", header.e_phoff + 10, 0, {}, "the program header table reaches past"},
+      {"cut inside the ELF header", 30, 0, {}, "the ELF header is cut short"},
+      {"cut inside the magic", 3, 0, {}, "not an ELF file"},
+      {"no ELF magic", start.size(), 1, {'X'}, "not an ELF file"},
+      {"32-bit", start.size(), EI_CLASS, {ELFCLASS32}, "not a 64-bit ELF file"},
+      {"big-endian", start.size(), EI_DATA, {ELFDATA2MSB}, "an ELF file of the other byte order"},
+      {"another machine", start.size(), offsetof(Elf64_Ehdr, e_machine), u16(other_machine), machine_text.c_str()},
+      {"an executable", start.size(), offsetof(Elf64_Ehdr, e_type), u16(ET_EXEC), "not a shared object (ELF type 2)"},
+      {"odd program header size", start.size(), offsetof(Elf64_Ehdr, e_phentsize), u16(32),
+       "program headers of an unexpected size"},
+  };
+  testing::ScratchDir dir;
+  ASSERT_FALSE(dir.path().empty());
+  for (const DamagedLibrary& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string bytes = start.substr(0, c.kept);
+    for (size_t i = 0; i < c.bytes.size(); ++i) bytes[c.offset + i] = static_cast<char>(c.bytes[i]);
+    std::string path = (dir.path() / "damaged.so").string();
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    std::string error;
+    EXPECT_FALSE(MacroLibrary::open(path, error));
+    EXPECT_TRUE(error.starts_with(c.reason)) << error;
+  }
+
+  std::filesystem::create_directory(dir.path() / "directory.so");
+  ASSERT_EQ(mkfifo((dir.path() / "pipe.so").c_str(), 0600), 0);
+  for (const char* name : {"directory.so", "pipe.so"}) {
+    std::string error;
+    EXPECT_FALSE(MacroLibrary::open((dir.path() / name).string(), error));
+    EXPECT_EQ(error, "not a regular file") << name;
+  }
 }
 
 TEST(MetadataRecord, RoundTripsAndRejectsDamage) {
