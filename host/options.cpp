@@ -21,8 +21,9 @@ const char* const kHelp =
     "  --help              print this help\n"
     "\n"
     "Diagnostics go to standard error. Exit status: 0 when no error was reported,\n"
-    "1 when a macro reported an error or panicked, 2 for bad usage or a file that\n"
-    "cannot be read or lexed.\n";
+    "1 when a macro reported an error or panicked, 2 for bad usage, a file that\n"
+    "cannot be read or lexed, a library that cannot be loaded, output that cannot\n"
+    "be written, or running out of memory.\n";
 
 ParsedOptions parse_options(const std::vector<std::string>& args) {
   ParsedOptions parsed;
