@@ -32,6 +32,8 @@ std::string describe(const ParserError& error) {
     case ErrorKind::ExpectedInlineExpression: return "Expected an inline expression";
     case ErrorKind::ExpectedSimpleExpressionAsSelector: return "Expected a simple expression as selector";
     case ErrorKind::ExpectedLiteral: return "Expected a string or number literal";
+    case ErrorKind::NestedTooDeeply:
+      return "Expressions nested too deeply (more than " + std::to_string(kMaxNestingDepth) + " levels)";
   }
   return {};
 }

@@ -14,8 +14,6 @@ namespace {
 // break the one-line title of an error report.
 constexpr std::string_view kLineEnd = "\u2424";
 constexpr std::string_view kIdentifierStart = "a-zA-Z";
-// Placeables and call arguments nest by recursion; this bounds the stack.
-constexpr int kMaxNesting = 200;
 
 bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -103,6 +101,22 @@ class Parser {
   }
   size_t resume_point(size_t entry_start, size_t error_pos) const;
 
+  // Held while a placeable or an argument list is read. Every recursive path
+  // of the grammar opens one of them (a placeable in a placeable, a select
+  // expression in a variant's pattern, a call among arguments), so one bound
+  // on depth_ limits the stack on all paths. Past it the error stands at the
+  // opening brace or parenthesis.
+  class Level {
+   public:
+    explicit Level(int& depth) : depth_(++depth) {}
+    ~Level() { --depth_; }
+    Level(const Level&) = delete;
+    Level& operator=(const Level&) = delete;
+
+   private:
+    int& depth_;
+  };
+
   // --- grammar ---
   bool parse_entry(Entry& entry);
   bool parse_comment(Entry& entry);
@@ -131,7 +145,7 @@ class Parser {
   std::string_view src_;
   size_t n_;
   size_t pos_ = 0;
-  int nesting_ = 0;
+  int depth_ = 0;  // placeables and argument lists open around pos_
   ParserError failure_{};
 };
 
@@ -320,7 +334,10 @@ bool Parser::parse_pattern() {
   return true;
 }
 
+// At the "{".
 bool Parser::parse_placeable() {
+  if (depth_ == kMaxNestingDepth) return fail_here(ErrorKind::NestedTooDeeply);
+  Level level(depth_);
   pos_ = skip_blank(pos_ + 1);
   return parse_expression() && expect('}');
 }
@@ -351,8 +368,6 @@ bool Parser::parse_expression() {
 }
 
 bool Parser::parse_inline_expression(Expr& expr) {
-  if (nesting_ == kMaxNesting) return fail_here(ErrorKind::ExpectedInlineExpression);
-  ++nesting_;
   size_t start = pos_;
   char c = at(pos_);
   bool parsed = true;
@@ -374,7 +389,6 @@ bool Parser::parse_inline_expression(Expr& expr) {
   } else {
     parsed = fail_here(ErrorKind::ExpectedInlineExpression);
   }
-  --nesting_;
   expr.range = {start, pos_};
   return parsed;
 }
@@ -410,7 +424,10 @@ bool Parser::parse_reference_tail(Expr& expr) {
   return true;
 }
 
+// At the "(".
 bool Parser::parse_call_arguments() {
+  if (depth_ == kMaxNestingDepth) return fail_here(ErrorKind::NestedTooDeeply);
+  Level level(depth_);
   pos_ = skip_blank(pos_ + 1);
   std::set<std::string_view> names;  // of the named arguments so far
   while (at(pos_) != ')') {

@@ -42,7 +42,14 @@ enum class ErrorKind : uint8_t {
   ExpectedInlineExpression,
   ExpectedSimpleExpressionAsSelector,
   ExpectedLiteral,
+  NestedTooDeeply,  // a placeable or argument list opened past kMaxNestingDepth
 };
+
+// How deeply placeables and call argument lists may nest, counting each "{"
+// and each "(" of a call; select expressions and their variants sit inside
+// a placeable. The bound keeps the parser's recursion well within a small
+// thread stack.
+constexpr int kMaxNestingDepth = 200;
 
 struct ParserError {
   ErrorKind kind;

@@ -30,13 +30,14 @@ TEST(FluentDescribe, GivesEachKindItsSentence) {
       {"", "Expected an inline expression"},
       {"", "Expected a simple expression as selector"},
       {"", "Expected a string or number literal"},
+      {"", "Expressions nested too deeply (more than 200 levels)"},
   };
   int kind = 1;
   for (const auto& [argument, sentence] : sentences) {
     EXPECT_EQ(describe({ErrorKind(kind), argument, {}}), sentence) << "kind " << kind;
     ++kind;
   }
-  EXPECT_EQ(kind - 1, int(ErrorKind::ExpectedLiteral));
+  EXPECT_EQ(kind - 1, int(ErrorKind::NestedTooDeeply));
 }
 
 }  // namespace

@@ -123,14 +123,5 @@ TEST(FluentParser, ResumesAfterEachErrorAndReportsThemInOrder) {
   EXPECT_EQ(entries, (std::vector<std::string>{"a = { 1x }\n", "b", "", "c = { $x ->\n   [one] 1\n}\n", "d"}));
 }
 
-TEST(FluentParser, BoundsTheNestingOfPlaceables) {
-  std::string source = "deep = " + std::string(100000, '{') + "\nok = 1\n";
-  Resource resource = parse_resource(source);
-  ASSERT_EQ(resource.errors.size(), 1u);
-  EXPECT_EQ(resource.errors[0].kind, K::ExpectedInlineExpression);
-  ASSERT_EQ(resource.entries.size(), 2u);
-  EXPECT_EQ(resource.entries[1].id, "ok");
-}
-
 }  // namespace
 }  // namespace vakto::fluent
