@@ -3,13 +3,11 @@
 // still parses. Every case runs on a thread with a small stack, as a host
 // compiler may run macros on one, in every build (sanitizers included).
 #include <gtest/gtest.h>
-#include <pthread.h>
 
-#include <algorithm>
 #include <functional>
-#include <utility>
 
 #include "platform/fluent/resource.h"
+#include "small_stack.h"
 
 namespace vakto::fluent {
 namespace {
@@ -56,26 +54,11 @@ const Shape kShapes[] = {
      }},
 };
 
-// Parses on a thread with a 1 MiB stack, half of a common default. The
-// resource points into the source, which the caller keeps.
+// The resource points into the source, which the caller keeps.
 Resource parse_on_small_stack(const std::string& source) {
-  struct Run {
-    const std::string* source;
-    Resource resource;
-  } run{&source, {}};
-  pthread_attr_t attr;
-  pthread_attr_init(&attr);
-  pthread_attr_setstacksize(&attr, 1 << 20);
-  pthread_t thread;
-  auto body = [](void* arg) -> void* {
-    Run& run = *static_cast<Run*>(arg);
-    run.resource = parse_resource(*run.source);
-    return nullptr;
-  };
-  EXPECT_EQ(pthread_create(&thread, &attr, body, &run), 0);
-  pthread_join(thread, nullptr);
-  pthread_attr_destroy(&attr);
-  return std::move(run.resource);
+  Resource resource;
+  EXPECT_TRUE(run_on_small_stack([&] { resource = parse_resource(source); }));
+  return resource;
 }
 
 // Where the message opens its `level`-th placeable or argument list, from 1.

@@ -1,0 +1,7 @@
+demo_crlf = one
+    two
+
+# comment
+demo_next = { $x ->
+   *[a] A
+}
