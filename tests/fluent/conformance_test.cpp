@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 
+#include "fluent/fixture_location.h"
 #include "json.h"
 #include "platform/fluent/resource.h"
 
@@ -17,7 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kFixtures = fs::path(VAKTO_SHARED_DIR) / "fluent-reference";
+const FixtureLocation& location() {
+  static const FixtureLocation location = fixture_location();
+  return location;
+}
 
 std::string read_file(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -165,20 +169,43 @@ std::vector<std::string> parsed_errors(std::string_view source, const Resource& 
   return lines;
 }
 
-std::vector<std::string> fixture_names(const char* folder) {
+// The fixtures of one folder; without any, a single empty name whose case
+// tells why.
+std::vector<std::string> fixture_cases(const char* folder) {
   std::vector<std::string> names;
-  for (const auto& file : fs::directory_iterator(kFixtures / folder)) {
-    if (file.path().extension() == ".ftl") names.push_back(file.path().stem().string());
-  }
-  std::sort(names.begin(), names.end());
+  if (!location().folder.empty()) names = fixture_names(location().folder / folder);
+  if (names.empty()) names.emplace_back();
   return names;
 }
 
 std::string test_name(const testing::TestParamInfo<std::string>& info) {
+  if (info.param.empty()) return std::string("no_fixtures_see_") + kFixtureSetting;
   std::string name = info.param;
   std::replace(name.begin(), name.end(), '-', '_');
   return name;
 }
+
+// The case standing for a folder without fixtures is skipped when no
+// location was set, and fails when one was: a location that is set must hold
+// the fixtures.
+class FixtureCase : public testing::TestWithParam<std::string> {
+ protected:
+  explicit FixtureCase(const char* folder) : folder_(folder) {}
+  void SetUp() override {
+    if (!GetParam().empty()) return;
+    if (location().folder.empty()) {
+      GTEST_SKIP() << "no Fluent reference fixtures (" << location().origin << "); set " << kFixtureSetting
+                   << " to a folder holding reference/ and structure/, as a CMake cache variable or as an "
+                      "environment variable when the tests run";
+    }
+    FAIL() << location().origin << " names " << location().folder << ", but " << location().folder / folder_
+           << " holds no readable .ftl fixtures";
+  }
+  fs::path fixture() const { return location().folder / folder_ / GetParam(); }
+
+ private:
+  const char* folder_;
+};
 
 // Where the two fixture sets disagree, the parser follows the one with spans:
 // a line that starts with "." after a message's pattern is read as an
@@ -193,10 +220,13 @@ void apply_known_differences(const std::string& name, std::vector<std::string>& 
   it[1] = "Junk \"key07 = Value\\n    .Continued\\n\\n\"";
 }
 
-class ReferenceFixture : public testing::TestWithParam<std::string> {};
+class ReferenceFixture : public FixtureCase {
+ protected:
+  ReferenceFixture() : FixtureCase("reference") {}
+};
 
 TEST_P(ReferenceFixture, GivesTheSameEntriesAndJunk) {
-  fs::path base = kFixtures / "reference" / GetParam();
+  fs::path base = fixture();
   std::string source = fixture_source(base.string() + ".ftl");
   json::Value tree = json::parse(read_file(base.string() + ".json"));
   std::vector<std::string> expected = describe_expected(tree, false);
@@ -208,12 +238,15 @@ TEST_P(ReferenceFixture, GivesTheSameEntriesAndJunk) {
   EXPECT_EQ(resource.errors.size(), junk);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fluent, ReferenceFixture, testing::ValuesIn(fixture_names("reference")), test_name);
+INSTANTIATE_TEST_SUITE_P(Fluent, ReferenceFixture, testing::ValuesIn(fixture_cases("reference")), test_name);
 
-class StructureFixture : public testing::TestWithParam<std::string> {};
+class StructureFixture : public FixtureCase {
+ protected:
+  StructureFixture() : FixtureCase("structure") {}
+};
 
 TEST_P(StructureFixture, GivesTheSameEntriesSpansAndErrors) {
-  fs::path base = kFixtures / "structure" / GetParam();
+  fs::path base = fixture();
   std::string source = fixture_source(base.string() + ".ftl");
   json::Value tree = json::parse(read_file(base.string() + ".json"));
   Resource resource = parse_resource(source);
@@ -221,7 +254,7 @@ TEST_P(StructureFixture, GivesTheSameEntriesSpansAndErrors) {
   EXPECT_EQ(parsed_errors(source, resource), expected_errors(tree));
 }
 
-INSTANTIATE_TEST_SUITE_P(Fluent, StructureFixture, testing::ValuesIn(fixture_names("structure")), test_name);
+INSTANTIATE_TEST_SUITE_P(Fluent, StructureFixture, testing::ValuesIn(fixture_cases("structure")), test_name);
 
 }  // namespace
 }  // namespace vakto::fluent
