@@ -11,8 +11,8 @@ namespace vakto {
 // `..=`, `<<`, `>>`, `<<=`, `>>=` and the compound assignments), 1 for a
 // lone punct.
 inline size_t operator_length(const char* p, const char* end) {
-  char b = end - p > 1 ? p[1] : 0;
-  char c = end - p > 2 ? p[2] : 0;
+  char b = end - p > 1 ? p[1] : '\0';
+  char c = end - p > 2 ? p[2] : '\0';
   switch (*p) {
     case ':': return b == ':' ? 2 : 1;
     case '-':
