@@ -115,7 +115,7 @@ class SourcePrinter {
   }
 
  private:
-  static std::string indent(int depth) { return std::string(4 * depth, ' '); }
+  static std::string indent(int depth) { return std::string(4 * size_t(depth), ' '); }
 
   // A line never ends in a joint punct, so a break or a space stands where
   // the printer would put its space.

@@ -34,7 +34,8 @@ class ElfFile {
     auto header = read<Elf64_Ehdr>(0);
     if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64) return;
     std::vector<Elf64_Shdr> headers;
-    for (int i = 0; i < header.e_shnum; ++i)
+    headers.reserve(header.e_shnum);
+    for (size_t i = 0; i < header.e_shnum; ++i)
       headers.push_back(read<Elf64_Shdr>(header.e_shoff + i * header.e_shentsize));
     const Elf64_Shdr& names = headers[header.e_shstrndx];
     for (const Elf64_Shdr& h : headers)
