@@ -87,7 +87,7 @@ void ImplParamList::push_written(const SeparatedList<GenericParamNode>& params) 
 void ImplParamList::append(const GenericParamNode& param) {
   if (!commas_.empty() && !commas_.back()) commas_.back() = new_punct(',');
   params_.push_back(&param);
-  commas_.push_back(std::nullopt);
+  commas_.emplace_back(std::nullopt);
 }
 
 void ImplParamList::print(TokenStream& out, const Punct* lt, const Punct* gt) const {
