@@ -450,7 +450,7 @@ ParseResult<MatchArmNode> parse_arm(ParseCursor& in) {
 }
 
 // `.0`, `.0.1` (one float token to the lexer), `.name`, `.method::<T>(..)`, `.await`.
-[[gnu::noinline]] ExprResult parse_dot(ParseCursor& c, NodePtr<ExprNode> base, uint32_t start) {
+[[gnu::noinline]] ExprResult parse_dot(ParseCursor& c, const NodePtr<ExprNode>& base, uint32_t start) {
   c.eat_op(".");
   const TokenTree* tree = c.peek();
   if (c.peek_keyword("await")) {
@@ -516,7 +516,7 @@ ExprResult parse_postfix(ParseCursor& c, NodePtr<ExprNode> e, uint32_t start) {
       c.eat_op("?");
       e = node_of(ExprKind::Try, c, start, {e});
     } else if (c.peek_op(".")) {
-      PARSE_TRY(e, parse_dot(c, std::move(e), start));
+      PARSE_TRY(e, parse_dot(c, e, start));
     } else if (c.peek_group(Delimiter::Parenthesis)) {
       GroupCursor args = *c.eat_group(Delimiter::Parenthesis);
       std::vector<NodePtr<ExprNode>> children{e};

@@ -12,7 +12,7 @@ namespace {
 std::string sexpr(const NodePtr<ExprNode>& e);
 
 std::string sexpr(const ExprNode& e) {
-  auto list = [&](std::string head, size_t from = 0) {
+  auto list = [&](const std::string& head, size_t from = 0) {
     std::string out = "(" + head;
     for (size_t i = from; i < e.children.size(); ++i) out += " " + sexpr(e.children[i]);
     return out + ")";
