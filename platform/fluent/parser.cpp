@@ -371,9 +371,8 @@ bool Parser::parse_inline_expression(Expr& expr) {
   size_t start = pos_;
   char c = at(pos_);
   bool parsed = true;
-  if (pos_ >= n_) {
-    parsed = fail_here(ErrorKind::ExpectedInlineExpression);
-  } else if (c == '{') {
+  // At the end `c` is '\0', which starts no expression.
+  if (c == '{') {
     expr.kind = ExprKind::Placeable;
     parsed = parse_placeable();
   } else if (is_digit(c) || (c == '-' && is_digit(at(pos_ + 1))) || c == '"') {
