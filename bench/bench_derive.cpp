@@ -53,8 +53,7 @@ std::string definition_file(int count) {
 std::vector<TokenStream> definitions(const TokenStream& file) {
   std::vector<TokenStream> out;
   TokenStream current;
-  for (size_t i = 0; i < file.size(); ++i) {
-    const TokenTree& tree = file[i];
+  for (const TokenTree& tree : file) {
     current.push(tree);
     bool ends = false;
     if (const auto* g = std::get_if<Group>(&tree)) {
