@@ -21,6 +21,9 @@
 extern "C" {
 #endif
 
+/* A C header: typedefs and `(void)` parameter lists are what C needs.
+ * NOLINTBEGIN(modernize-use-using, modernize-redundant-void-arg) */
+
 #define VAKTO_ABI_VERSION 1u
 
 typedef uint32_t vakto_span;
@@ -101,6 +104,8 @@ typedef struct vakto_macro_table {
 
 #define VAKTO_TABLE_SYMBOL "__vakto_proc_macro_decls_b31cfb85ba2c3e72__"
 #define VAKTO_METADATA_SYMBOL "vell_metadata_vakto_macros_b31cfb85ba2c3e72"
+
+/* NOLINTEND(modernize-use-using, modernize-redundant-void-arg) */
 
 #ifdef __cplusplus
 }

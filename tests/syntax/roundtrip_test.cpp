@@ -36,6 +36,7 @@ TEST(RoundTrip, Definitions) {
       "/// Docs.\n#[repr(C)] struct Raw { r#type: u8, p: *const u8, q: *mut (), f: fn(u8) -> u8 }",
       "enum Never {}",
       "enum E { A, B(u32), C { x: u8, y: Option<Box<E>> }, D = 4, }",
+      // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one input, split to fit the line
       "pub enum Ty<'tcx, I: Interner> { Ref(&'tcx I::Ty, Mutability), Fn(for<'a> fn(&'a u8) -> &'a u8), Dyn(Box<dyn "
       "Fn(u8) -> bool + Send + 'tcx>) }",
       "#[allow(non_camel_case_types)] enum Discr { a = 1 << 3, b = -1, c = 0x10u8 as isize }",
