@@ -44,7 +44,7 @@ TEST(DelimiterDepth, InvisibleGroupsAddNoLevel) {
 
 TEST(DelimiterDepth, MeasuresStreamsDeeperThanTheLexerTakes) {
   Span s{1};
-  size_t levels = 4 * kMaxGroupDepth;
+  size_t levels = size_t{4} * kMaxGroupDepth;
   TokenStream stream{Ident("x", s)};
   for (size_t i = 0; i < levels; ++i) stream = TokenStream{Ident("f", s), Group(Delimiter::Bracket, stream, s)};
   EXPECT_EQ(delimiter_depth(stream), levels);

@@ -90,7 +90,7 @@ TEST_F(DriverProcess, RefusesAFileThatIsNotARegularFileAtOnce) {
       SCOPED_TRACE(std::string(file) + (whole_file ? ", whole file" : ", one macro"));
       std::vector<std::string> args{"--lib", kFakeLibrary};
       if (!whole_file) args.insert(args.end(), {"--macro", "symbols"});
-      args.push_back(file);
+      args.emplace_back(file);
       ProcessResult result = run(args, {.timeout_seconds = 10});
       EXPECT_EQ(result.out, "");
       EXPECT_EQ(result.err, "error: couldn't read `" + std::string(file) + "`: not a regular file\n");
@@ -115,7 +115,7 @@ TEST_F(DriverProcess, RefusesAFileTooLargeToLexBeforeReadingIt) {
     for (bool whole_file : {true, false}) {
       std::vector<std::string> args{"--lib", kFakeLibrary};
       if (!whole_file) args.insert(args.end(), {"--macro", "symbols"});
-      args.push_back("big.rs");
+      args.emplace_back("big.rs");
       ProcessResult result = run(args, options);
       EXPECT_EQ(result.err, "error: couldn't read `big.rs`: too large to lex (4 GiB or more)\n");
       EXPECT_EQ(result.status, 2);
@@ -137,7 +137,7 @@ TEST_F(DriverProcess, RunningOutOfMemoryIsReported) {
     SCOPED_TRACE(whole_file ? "whole file" : "one macro");
     std::vector<std::string> args;
     if (!whole_file) args.insert(args.end(), {"--macro", "symbols"});
-    args.push_back("items.rs");
+    args.emplace_back("items.rs");
     ProcessResult result = run(args, options);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "error: out of memory\n");
