@@ -652,6 +652,61 @@ ParseResult<ExprNode> ExprNode::parse_no_struct(ParseCursor& cursor) {
 ParseResult<NodePtr<ExprNode>> parse_shared_expr(ParseCursor& cursor) { return parse_expr(cursor, {}); }
 ParseResult<NodePtr<ExprNode>> parse_statement_expr(ParseCursor& cursor) { return parse_expr(cursor, {false, true}); }
 
+namespace {
+
+// The operands of a node that the caller is the only owner of, so that it
+// may take them out. Nodes are made through `share`, never as const objects.
+std::vector<NodePtr<ExprNode>>& operands_of_sole(const NodePtr<ExprNode>& node) {
+  return const_cast<ExprNode&>(*node).children;
+}
+
+}  // namespace
+
+// Operand chains have no length bound (`a???...`, `1 + 1 + ...`, `f()()...`),
+// and releasing them the ordinary way recurses once per link. Here every
+// operand that this node alone holds is emptied of its own operands before it
+// is released, so no release reaches further operands. Nodes with operands
+// still to release wait on a stack that runs through their own operand lists:
+// the slot of the operand taken out holds the link to the node below. So this
+// allocates nothing, which matters while unwinding from an allocation failure.
+ExprNode::~ExprNode() {
+  NodePtr<ExprNode> waiting;  // the top of the stack; its list ends with the link below
+  NodePtr<ExprNode> current;
+  for (;;) {
+    if (!current) {
+      if (waiting) {
+        std::vector<NodePtr<ExprNode>>& list = operands_of_sole(waiting);
+        current = std::move(list[list.size() - 2]);
+        list[list.size() - 2] = std::move(list.back());
+        list.pop_back();
+        if (list.size() == 1) {
+          NodePtr<ExprNode> below = std::move(list.back());
+          list.pop_back();
+          waiting = std::move(below);
+        }
+      } else if (!children.empty()) {
+        current = std::move(children.back());
+        children.pop_back();
+      } else {
+        return;
+      }
+      continue;
+    }
+    if (current.use_count() != 1 || current->children.empty()) {
+      current.reset();
+      continue;
+    }
+    std::vector<NodePtr<ExprNode>>& list = operands_of_sole(current);
+    NodePtr<ExprNode> next = std::move(list.back());
+    list.pop_back();
+    if (!list.empty()) {
+      list.push_back(std::move(waiting));  // fits: a slot was just freed
+      waiting = std::move(current);
+    }
+    current = std::move(next);
+  }
+}
+
 bool ExprNode::is_block_like() const {
   switch (kind) {
     case ExprKind::Block:

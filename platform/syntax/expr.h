@@ -75,6 +75,14 @@ struct ExprNode : SyntaxNode {
   std::optional<TokenTree> member;     // Field, MethodCall: identifier or index literal
   std::optional<Group> macro_group;    // Macro
 
+  ExprNode() = default;
+  ExprNode(const ExprNode&) = default;
+  ExprNode(ExprNode&&) = default;
+  ExprNode& operator=(const ExprNode&) = default;
+  ExprNode& operator=(ExprNode&&) = default;
+  // Releases operand chains of any length without recursing once per link.
+  ~ExprNode();
+
   // "expected expression".
   static ParseResult<ExprNode> parse(ParseCursor& cursor);
   // Where a block follows the expression (`if`, `while`, `match`, `for`):

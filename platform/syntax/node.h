@@ -13,9 +13,11 @@ namespace vakto {
 template <class T>
 using NodePtr = std::shared_ptr<const T>;
 
+// The node itself is not made const: a node that is the only owner of a
+// child may take the child apart while releasing it (see ExprNode).
 template <class T>
 NodePtr<T> share(T node) {
-  return std::make_shared<const T>(std::move(node));
+  return std::make_shared<T>(std::move(node));
 }
 
 struct SyntaxNode {

@@ -1,7 +1,6 @@
 // Deeply nested input ends in a SyntaxError instead of exhausting the stack;
 // nesting that real code could reach still parses.
 #include <gtest/gtest.h>
-#include <pthread.h>
 
 #include <functional>
 
@@ -83,27 +82,14 @@ TEST(Nesting, DeepInputFailsCleanly) {
 // the host compiler may run macros on (2 MiB, a common default), with room
 // to spare. Frame sizes differ without optimisation and under sanitizers.
 TEST(Nesting, DeepestAcceptedInputFitsAThreadStack) {
-  struct Run {
-    const Shape* shape;
-    bool parsed = false;
-  };
   for (const Shape& shape : shapes()) {
-    Run run{&shape};
-    pthread_attr_t attr;
-    pthread_attr_init(&attr);
-    pthread_attr_setstacksize(&attr, 2 << 20);
-    pthread_t thread;
-    auto body = [](void* arg) -> void* {
-      Run& run = *static_cast<Run*>(arg);
+    bool parsed = false;
+    syntax_test::run_on_thread_with_stack(syntax_test::kHostThreadStack, [&] {
       LocalHost host;
       HostScope scope(host);
-      run.parsed = !run.shape->parse(host.lex_file(run.shape->source(kMaxNesting - 8)));
-      return nullptr;
-    };
-    ASSERT_EQ(pthread_create(&thread, &attr, body, &run), 0);
-    pthread_join(thread, nullptr);
-    pthread_attr_destroy(&attr);
-    EXPECT_TRUE(run.parsed) << run.shape->name;
+      parsed = !shape.parse(host.lex_file(shape.source(kMaxNesting - 8)));
+    });
+    EXPECT_TRUE(parsed) << shape.name;
   }
 }
 #endif

@@ -1,5 +1,7 @@
 #include "syntax_test_support.h"
 
+#include <pthread.h>
+
 namespace vakto::syntax_test {
 namespace {
 
@@ -38,6 +40,21 @@ std::string span_text(const LocalHost& host, std::string_view source, Span span)
   if (!host.spans.contains(span)) return "<no span>";
   const SourceRange& r = host.spans.at(span).range;
   return std::string(source.substr(r.lo, r.hi - r.lo));
+}
+
+void run_on_thread_with_stack(size_t stack_bytes, std::function<void()> body) {
+  pthread_attr_t attr;
+  ASSERT_EQ(pthread_attr_init(&attr), 0);
+  ASSERT_EQ(pthread_attr_setstacksize(&attr, stack_bytes), 0);
+  pthread_t thread;
+  auto run = [](void* arg) -> void* {
+    (*static_cast<std::function<void()>*>(arg))();
+    return nullptr;
+  };
+  int created = pthread_create(&thread, &attr, run, &body);
+  pthread_attr_destroy(&attr);
+  ASSERT_EQ(created, 0);
+  pthread_join(thread, nullptr);
 }
 
 }  // namespace vakto::syntax_test
