@@ -379,6 +379,8 @@ ParseResult<MatchArmNode> parse_arm(ParseCursor& in) {
 
 // `let P = e` in a condition: `let` binds tighter than `&&` and `||`.
 [[gnu::noinline]] ExprResult parse_let(ParseCursor& c, Restrictions r, uint32_t start) {
+  // The scrutinee may be a `let` again (`let a = let b = c`): one level each.
+  PARSE_TRY(auto guard, c.nest());
   c.next();
   PARSE_TRY(NodePtr<PatNode> pat, parse_shared_pat(c));
   PARSE_CHECK(c.expect_op("="));

@@ -47,6 +47,7 @@ const std::vector<Shape>& shapes() {
       {"references", [](int n) { return repeat("& ", n) + "x"; }, error_of<ExprNode>},
       {"else if", [](int n) { return "if a {}" + repeat(" else if a {}", n); }, error_of<ExprNode>},
       {"closures", [](int n) { return repeat("|x| ", n) + "x"; }, error_of<ExprNode>},
+      {"let scrutinees", [](int n) { return repeat("let a = ", n) + "x"; }, error_of<ExprNode>},
       {"blocks", [](int n) { return repeat("{ ", n) + repeat("} ", n); }, error_of<BlockNode>},
       {"generic types", [](int n) { return repeat("Vec<", n) + "u8" + repeat(">", n); }, error_of<TypeNode>},
       {"reference types", [](int n) { return repeat("& ", n) + "u8"; }, error_of<TypeNode>},
