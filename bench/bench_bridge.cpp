@@ -108,12 +108,12 @@ BENCHMARK(BM_ReadBack)->Unit(benchmark::kMillisecond);
 
 // For reference: building a deep copy of the same stream, the least that
 // reading it back can cost with this token model.
-TokenStream deep_copy(const TokenStream& s) {
+TokenStream deep_copy(TokenView s) {
   TokenStream out;
   out.reserve(s.size());
   for (const TokenTree& tree : s) {
-    if (const Group* g = std::get_if<Group>(&tree)) {
-      out.trees().emplace_back(std::in_place_type<Group>, g->delimiter, deep_copy(g->inner()), g->span);
+    if (const Group* g = get_if<Group>(&tree)) {
+      out.push(Group(g->delimiter, deep_copy(g->inner()), g->span));
     } else {
       out.trees().push_back(tree);
     }

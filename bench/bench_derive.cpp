@@ -56,11 +56,11 @@ std::vector<TokenStream> definitions(const TokenStream& file) {
   for (const TokenTree& tree : file) {
     current.push(tree);
     bool ends = false;
-    if (const auto* g = std::get_if<Group>(&tree)) {
+    if (const auto* g = get_if<Group>(&tree)) {
       bool attribute = g->delimiter == Delimiter::Bracket;
       bool tuple_body = g->delimiter == Delimiter::Parenthesis;
       ends = !attribute && !tuple_body;
-    } else if (const auto* p = std::get_if<Punct>(&tree)) {
+    } else if (const auto* p = get_if<Punct>(&tree)) {
       ends = p->ch == ';';
     }
     if (ends) {
@@ -78,8 +78,8 @@ void run_derive(benchmark::State& state, Entry entry) {
   HostScope scope(host);
   std::vector<TokenStream> inputs = definitions(host.lex_file(definition_file(static_cast<int>(state.range(0)))));
   for (const TokenStream& input : inputs) {
-    const auto* first = std::get_if<Ident>(&entry(input)[0]);
-    if (first && first->text == "compile_error") {
+    const auto* first = get_if<Ident>(&entry(input)[0]);
+    if (first && first->text() == "compile_error") {
       state.SkipWithError(("no expansion for: " + input.to_string()).c_str());
       return;
     }

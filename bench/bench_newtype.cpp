@@ -35,8 +35,8 @@ std::string declaration_file(int count) {
 std::vector<TokenStream> invocations(const TokenStream& file) {
   std::vector<TokenStream> inputs;
   for (const TokenTree& tree : file) {
-    if (const auto* group = std::get_if<Group>(&tree); group && group->delimiter == Delimiter::Brace) {
-      inputs.push_back(group->inner());
+    if (const auto* group = get_if<Group>(&tree); group && group->delimiter == Delimiter::Brace) {
+      inputs.push_back(TokenStream(group->inner()));
     }
   }
   return inputs;

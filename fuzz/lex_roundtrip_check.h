@@ -17,27 +17,27 @@ namespace vakto::fuzzcheck {
 inline std::string describe_tree(const TokenTree& tree) { return "`" + print(tree) + "`"; }
 
 // Empty when equal, else the first difference.
-inline std::string compare(const TokenStream& a, const TokenStream& b) {
+inline std::string compare(TokenView a, TokenView b) {
   for (size_t i = 0; i < a.size() || i < b.size(); ++i) {
     if (i == a.size()) return "relexed has more tokens: " + describe_tree(b[i]);
     if (i == b.size()) return "relexed lost " + describe_tree(a[i]);
     const TokenTree& x = a[i];
     const TokenTree& y = b[i];
-    if (x.index() != y.index()) return "kind changed: " + describe_tree(x) + " became " + describe_tree(y);
+    if (x.kind() != y.kind()) return "kind changed: " + describe_tree(x) + " became " + describe_tree(y);
     bool same = true;
-    if (const auto* g = std::get_if<Group>(&x)) {
-      const auto& h = std::get<Group>(y);
+    if (const auto* g = get_if<Group>(&x)) {
+      const auto& h = get<Group>(y);
       if (g->delimiter != h.delimiter) return "delimiter changed: " + describe_tree(x);
       std::string inner = compare(g->inner(), h.inner());
       if (!inner.empty()) return inner;
-    } else if (const auto* id = std::get_if<Ident>(&x)) {
-      const auto& jd = std::get<Ident>(y);
-      same = id->text == jd.text && id->raw == jd.raw;
-    } else if (const auto* p = std::get_if<Punct>(&x)) {
-      const auto& q = std::get<Punct>(y);
+    } else if (const auto* id = get_if<Ident>(&x)) {
+      const auto& jd = get<Ident>(y);
+      same = id->text() == jd.text() && id->raw == jd.raw;
+    } else if (const auto* p = get_if<Punct>(&x)) {
+      const auto& q = get<Punct>(y);
       same = p->ch == q.ch && p->spacing == q.spacing;
     } else {
-      same = std::get<Literal>(x).text == std::get<Literal>(y).text;
+      same = get<Literal>(x).text() == get<Literal>(y).text();
     }
     if (!same) return "token changed: " + describe_tree(x) + " became " + describe_tree(y);
   }
@@ -80,7 +80,7 @@ class Positions {
 };
 
 // Every tree's span covers its own text, with the right line and column.
-inline std::string check_spans(std::string_view text, const Positions& positions, const TokenStream& stream,
+inline std::string check_spans(std::string_view text, const Positions& positions, TokenView stream,
                                const RecordingSpanSource& spans) {
   for (const TokenTree& tree : stream) {
     const SourceRange& r = spans.ranges.at(span_of(tree).handle - 1);
@@ -88,19 +88,19 @@ inline std::string check_spans(std::string_view text, const Positions& positions
     std::string_view covered = text.substr(r.lo, r.hi - r.lo);
     bool doc = covered.starts_with("//") || covered.starts_with("/*");
     std::string expected;
-    if (const auto* g = std::get_if<Group>(&tree)) {
+    if (const auto* g = get_if<Group>(&tree)) {
       static const char kOpen[] = "({[", kClose[] = ")}]";
       auto d = static_cast<int>(g->delimiter);
       if (!doc && (d > 2 || covered.front() != kOpen[d] || covered.back() != kClose[d]))
         return "group span does not cover its delimiters: " + std::string(covered);
       std::string inner = check_spans(text, positions, g->inner(), spans);
       if (!inner.empty()) return inner;
-    } else if (const auto* id = std::get_if<Ident>(&tree)) {
+    } else if (const auto* id = get_if<Ident>(&tree)) {
       expected = id->to_string();
-    } else if (const auto* p = std::get_if<Punct>(&tree)) {
+    } else if (const auto* p = get_if<Punct>(&tree)) {
       expected = std::string(1, p->ch);
     } else {
-      expected = std::get<Literal>(tree).text;
+      expected = get<Literal>(tree).text();
     }
     if (!doc && !expected.empty() && covered != expected)
       return "span covers `" + std::string(covered) + "` for " + describe_tree(tree);

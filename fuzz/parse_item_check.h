@@ -14,11 +14,11 @@
 
 namespace vakto::fuzzcheck {
 
-inline std::string same_spans(const TokenStream& a, const TokenStream& b) {
+inline std::string same_spans(TokenView a, TokenView b) {
   for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
     if (span_of(a[i]) != span_of(b[i])) return "span changed at " + describe_tree(a[i]);
-    if (const auto* g = std::get_if<Group>(&a[i])) {
-      std::string inner = same_spans(g->inner(), std::get<Group>(b[i]).inner());
+    if (const auto* g = get_if<Group>(&a[i])) {
+      std::string inner = same_spans(g->inner(), get<Group>(b[i]).inner());
       if (!inner.empty()) return inner;
     }
   }

@@ -5,14 +5,14 @@
 
 namespace vakto::driver {
 
-size_t delimiter_depth(const TokenStream& stream) {
+size_t delimiter_depth(TokenView stream) {
   struct Level {
     const TokenTree* next;
     const TokenTree* end;
     size_t depth;  // of the trees in this level
   };
   std::vector<Level> stack;
-  Level level{stream.trees().data(), stream.trees().data() + stream.size(), 0};
+  Level level{stream.begin(), stream.end(), 0};
   size_t deepest = 0;
   for (;;) {
     if (level.next == level.end) {
@@ -21,14 +21,14 @@ size_t delimiter_depth(const TokenStream& stream) {
       stack.pop_back();
       continue;
     }
-    const Group* group = std::get_if<Group>(level.next++);
+    const Group* group = get_if<Group>(level.next++);
     if (!group) continue;
     size_t inner = level.depth + (group->delimiter == Delimiter::None ? 0 : 1);
     deepest = std::max(deepest, inner);
-    const std::vector<TokenTree>& trees = group->inner().trees();
+    TokenView trees = group->inner();
     if (trees.empty()) continue;
     stack.push_back(level);
-    level = {trees.data(), trees.data() + trees.size(), inner};
+    level = {trees.begin(), trees.end(), inner};
   }
 }
 

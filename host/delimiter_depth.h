@@ -11,6 +11,6 @@ namespace vakto::driver {
 // groups, 1 for `a (b) c`, 2 for `[()]`. An invisible group prints without
 // delimiters and adds no level. One pass without recursion, so any depth
 // is measured.
-size_t delimiter_depth(const TokenStream& stream);
+size_t delimiter_depth(TokenView stream);
 
 }  // namespace vakto::driver

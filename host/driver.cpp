@@ -83,7 +83,7 @@ class Session {
       }
     } else {
       FileExpander expander(library_, bridge_.spans(),
-                            [this](const MacroEntry& e, const TokenStream& input, Span call_site, size_t depth) {
+                            [this](const MacroEntry& e, TokenView input, Span call_site, size_t depth) {
                               return run_macro_within(e, input, call_site, depth);
                             });
       out_.append(print_source(expander.expand(file.lexed.tokens)));
@@ -92,7 +92,7 @@ class Session {
   }
 
  private:
-  std::optional<TokenStream> run_macro(const MacroEntry& entry, const TokenStream& input, Span call_site) {
+  std::optional<TokenStream> run_macro(const MacroEntry& entry, TokenView input, Span call_site) {
     Expansion e = bridge_.run(entry.run, input, call_site);
     switch (e.result) {
       case Expansion::Result::Tokens: return std::move(e.tokens);
@@ -108,8 +108,7 @@ class Session {
   // Runs a macro whose expansion will stand inside `depth` groups of the
   // file. The printed file must lex again, so an expansion that would nest
   // deeper than the lexer takes is refused at its invocation.
-  std::optional<TokenStream> run_macro_within(const MacroEntry& entry, const TokenStream& input, Span call_site,
-                                              size_t depth) {
+  std::optional<TokenStream> run_macro_within(const MacroEntry& entry, TokenView input, Span call_site, size_t depth) {
     std::optional<TokenStream> expansion = run_macro(entry, input, call_site);
     if (expansion && depth + delimiter_depth(*expansion) > kMaxGroupDepth) {
       std::string message = "expansion of `" + std::string(entry.name) + "` nests delimiters more than " +

@@ -26,22 +26,22 @@ class FileExpander {
   // Runs one macro whose expansion will stand inside `depth` groups of the
   // file; empty when the expansion failed or cannot stand there (already
   // reported). Nothing then takes the invocation's place.
-  using RunMacro = std::function<std::optional<TokenStream>(const MacroEntry&, const TokenStream& input, Span call_site,
-                                                            size_t depth)>;
+  using RunMacro =
+      std::function<std::optional<TokenStream>(const MacroEntry&, TokenView input, Span call_site, size_t depth)>;
 
   FileExpander(const MacroLibrary& library, SpanTable& spans, RunMacro run)
       : library_(library), spans_(spans), run_(std::move(run)) {}
 
-  TokenStream expand(const TokenStream& file) { return expand_stream(file, 0); }
+  TokenStream expand(TokenView file) { return expand_stream(file, 0); }
 
  private:
   // `in` stands inside `depth` groups.
-  TokenStream expand_stream(const TokenStream& in, size_t depth);
+  TokenStream expand_stream(TokenView in, size_t depth);
   // Handles a derive item starting at `i`; returns the index after it, or
   // `i` when nothing there is an item with derives of the library.
-  size_t expand_derive_item(const std::vector<TokenTree>& trees, size_t i, size_t depth, TokenStream& out);
-  const MacroEntry* derive_named(const TokenStream& path) const;
-  const MacroEntry* function_like_at(const std::vector<TokenTree>& trees, size_t i) const;
+  size_t expand_derive_item(TokenView trees, size_t i, size_t depth, TokenStream& out);
+  const MacroEntry* derive_named(TokenView path) const;
+  const MacroEntry* function_like_at(TokenView trees, size_t i) const;
 
   const MacroLibrary& library_;
   SpanTable& spans_;

@@ -12,6 +12,6 @@
 
 namespace vakto::driver {
 
-std::string print_source(const TokenStream& file);
+std::string print_source(TokenView file);
 
 }  // namespace vakto::driver

@@ -22,6 +22,8 @@ class ArgSplicer final : public Splicer {
         } else {
           out.insert(out.end(), (*stream)->begin(), (*stream)->end());
         }
+      } else if (const TokenView* view = std::get_if<TokenView>(&arg.value)) {
+        out.insert(out.end(), view->begin(), view->end());
       } else {
         out.push_back(std::get<TokenTree>(arg.value));
       }
@@ -63,7 +65,7 @@ Ident ident(std::string_view text, Span span) {
   if (!is_identifier(name) || (raw && is_reserved_raw_name(name))) {
     panic("`" + std::string(text) + "` is not a valid identifier");
   }
-  return Ident(std::string(name), span, raw);
+  return Ident(name, span, raw);
 }
 
 Ident ident(std::string_view text) { return ident(text, Span::call_site()); }
@@ -80,7 +82,7 @@ void push_op(TokenStream& out, std::string_view op, Span span) {
 
 void push_op(TokenStream& out, std::string_view op) { push_op(out, op, Span::call_site()); }
 
-Group group(Delimiter delimiter, TokenStream inner, Span span) { return Group(delimiter, std::move(inner), span); }
-Group group(Delimiter delimiter, TokenStream inner) { return Group(delimiter, std::move(inner), Span::call_site()); }
+Group group(Delimiter delimiter, TokenView inner, Span span) { return Group(delimiter, inner, span); }
+Group group(Delimiter delimiter, TokenView inner) { return Group(delimiter, inner, Span::call_site()); }
 
 }  // namespace vakto

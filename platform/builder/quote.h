@@ -18,14 +18,17 @@ namespace vakto {
 
 struct QuoteArg {
   std::string_view name;
-  std::variant<const TokenStream*, TokenTree> value;
+  // A stream is read when it is spliced, so `quote_into(out, "#out", {{"out", out}})`
+  // splices what `out` holds at that point.
+  std::variant<const TokenStream*, TokenView, TokenTree> value;
 
   QuoteArg(std::string_view name, const TokenStream& stream) : name(name), value(&stream) {}
-  QuoteArg(std::string_view name, TokenTree tree) : name(name), value(std::move(tree)) {}
-  QuoteArg(std::string_view name, Ident ident) : name(name), value(TokenTree(std::move(ident))) {}
-  QuoteArg(std::string_view name, Literal literal) : name(name), value(TokenTree(std::move(literal))) {}
-  QuoteArg(std::string_view name, Punct punct) : name(name), value(TokenTree(std::move(punct))) {}
-  QuoteArg(std::string_view name, Group group) : name(name), value(TokenTree(std::move(group))) {}
+  QuoteArg(std::string_view name, TokenView stream) : name(name), value(stream) {}
+  QuoteArg(std::string_view name, TokenTree tree) : name(name), value(tree) {}
+  QuoteArg(std::string_view name, Ident ident) : name(name), value(TokenTree(ident)) {}
+  QuoteArg(std::string_view name, Literal literal) : name(name), value(TokenTree(literal)) {}
+  QuoteArg(std::string_view name, Punct punct) : name(name), value(TokenTree(punct)) {}
+  QuoteArg(std::string_view name, Group group) : name(name), value(TokenTree(group)) {}
 };
 
 TokenStream quote(std::string_view tmpl, std::initializer_list<QuoteArg> args = {});
@@ -40,7 +43,7 @@ Punct punct(char ch, Spacing spacing, Span span);
 // Appends a multi-character operator such as "::" or "=>" (all joint but the last).
 void push_op(TokenStream& out, std::string_view op, Span span);
 void push_op(TokenStream& out, std::string_view op);
-Group group(Delimiter delimiter, TokenStream inner, Span span);
-Group group(Delimiter delimiter, TokenStream inner);
+Group group(Delimiter delimiter, TokenView inner, Span span);
+Group group(Delimiter delimiter, TokenView inner);
 
 }  // namespace vakto

@@ -15,10 +15,10 @@ const Punct* ptr(const std::optional<Punct>& p) { return p ? &*p : nullptr; }
 // `::vakto_serialize::Encodable<__E>`; none when the path has no leading `::`.
 const Ident* leading_crate(const TokenStream& trait_path) {
   if (trait_path.size() < 3) return nullptr;
-  const auto* first = std::get_if<Punct>(&trait_path[0]);
-  const auto* second = std::get_if<Punct>(&trait_path[1]);
+  const auto* first = get_if<Punct>(&trait_path[0]);
+  const auto* second = get_if<Punct>(&trait_path[1]);
   if (!first || !second || first->ch != ':' || first->spacing != Spacing::Joint || second->ch != ':') return nullptr;
-  return std::get_if<Ident>(&trait_path[2]);
+  return get_if<Ident>(&trait_path[2]);
 }
 
 std::optional<Ident> where_keyword(const GenericsNode& generics) {

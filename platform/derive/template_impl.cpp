@@ -66,7 +66,7 @@ const GenericParamNode* clash(const GenericsNode& template_generics, const Gener
     if (own.kind != param.kind) continue;
     const Ident& a = own.name();
     const Ident& b = param.name();
-    if (a.raw == b.raw && a.text == b.text) return &own;
+    if (a.raw == b.raw && a.text() == b.text()) return &own;
   }
   return nullptr;
 }

@@ -4,7 +4,7 @@ namespace vakto {
 
 namespace {
 
-bool same_ident(const Ident& a, const Ident& b) { return a.raw == b.raw && a.text == b.text; }
+bool same_ident(const Ident& a, const Ident& b) { return a.raw == b.raw && a.text() == b.text(); }
 
 class IdentScan {
  public:
@@ -12,16 +12,16 @@ class IdentScan {
       : params_(params), used_(used) {}
 
   void scan(const TokenTree& tree) {
-    if (const auto* p = std::get_if<Punct>(&tree)) {
+    if (const auto* p = get_if<Punct>(&tree)) {
       after_apostrophe_ = p->ch == '\'';
       return;
     }
     bool lifetime_name = after_apostrophe_;
     after_apostrophe_ = false;
-    if (const auto* g = std::get_if<Group>(&tree)) {
+    if (const auto* g = get_if<Group>(&tree)) {
       for (const TokenTree& inner : g->inner()) scan(inner);
       after_apostrophe_ = false;
-    } else if (const auto* id = std::get_if<Ident>(&tree); id && !lifetime_name) {
+    } else if (const auto* id = get_if<Ident>(&tree); id && !lifetime_name) {
       for (size_t i = 0; i < params_.size(); ++i) {
         if (same_ident(*id, params_[i]->ident)) used_[i] = true;
       }

@@ -92,7 +92,7 @@ Span HostBridge::whole_file_span(uint32_t file, size_t size) {
   return spans_.add(file, SourceRange{0, static_cast<uint32_t>(size), 1, 1});
 }
 
-Expansion HostBridge::run(vakto_run_fn run, const TokenStream& input, Span call_site) {
+Expansion HostBridge::run(vakto_run_fn run, TokenView input, Span call_site) {
   Expansion expansion;
   expansion.id = counters_[kExpansionCounter]++;
   std::string buffer = encode_tokens(input);

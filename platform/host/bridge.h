@@ -57,7 +57,7 @@ class HostBridge {
   Span whole_file_span(uint32_t file, size_t size);
 
   // Runs one expansion on the calling thread with `call_site` as its call site.
-  Expansion run(vakto_run_fn run, const TokenStream& input, Span call_site);
+  Expansion run(vakto_run_fn run, TokenView input, Span call_site);
 
   // Called at once for each diagnostic the library emits, with its handle.
   std::function<void(const HostDiagnostic&, uint64_t id)> on_diagnostic;

@@ -9,6 +9,7 @@
 #include "platform/host/connection.h"
 #include "platform/host/panic.h"
 #include "platform/host/token_codec.h"
+#include "platform/tokens/arena.h"
 
 namespace vakto {
 
@@ -82,7 +83,12 @@ void serve(const vakto_run_config* config, EntryFunction entry) noexcept {
       panic("the host left out a callback");
     CallbackConnection connection(*config);
     HostScope scope(connection);
-    std::optional<TokenStream> input = decode_tokens({reinterpret_cast<const char*>(config->input), config->input_len});
+    // Everything the expansion makes lives until its output is written.
+    TokenArena arena;
+    ArenaScope arena_scope(arena);
+    // The input buffer stays the host's until the run returns.
+    std::optional<TokenStream> input =
+        decode_tokens_borrowing({reinterpret_cast<const char*>(config->input), config->input_len});
     if (!input) panic("the host sent a malformed token buffer");
     TokenStream expansion = entry(*input);
     encode_tokens(expansion, output);

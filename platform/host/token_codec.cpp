@@ -1,5 +1,7 @@
 #include "platform/host/token_codec.h"
 
+#include "platform/tokens/arena.h"
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -34,28 +36,24 @@ uint32_t length32(size_t n) {
   return static_cast<uint32_t>(std::min<size_t>(n, UINT32_MAX));
 }
 
-// Writes an ident or literal; the caller ensured room for the text plus 25.
-char* put_text_token(char* p, uint8_t tag, Span span, const std::string& text) {
+// Writes an ident or literal; the caller ensured room for the text plus 9.
+char* put_text_token(char* p, uint8_t tag, Span span, std::string_view text) {
   size_t n = text.size();
   *p++ = static_cast<char>(tag | (n < kLongLength ? n : kLongLength) << 3);
   p = put_u32(p, span.handle);
   if (n >= kLongLength) p = put_u32(p, length32(n));
-  // One fixed-size move covers most texts. A string's buffer holds at least
-  // 16 bytes, so reading past a short text stays inside it.
-  std::memcpy(p, text.data(), 16);
-  if (n > 16) std::memcpy(p + 16, text.data() + 16, n - 16);
+  std::memcpy(p, text.data(), n);
   return p + n;
 }
 
-// A group's contents sit elsewhere on the heap, two dependent loads away.
-// Asking for them while the walk is still a few trees before the group keeps
-// it from waiting on memory at every group.
-void prefetch_groups_ahead(const TokenTree* next, const TokenTree* end) {
-  constexpr ptrdiff_t kObject = 8, kContents = 4;
-  if (end - next > kObject && next[kObject].index() == 0)
-    __builtin_prefetch(std::get_if<Group>(&next[kObject])->stream.get());
-  if (end - next > kContents && next[kContents].index() == 0)
-    __builtin_prefetch(std::get_if<Group>(&next[kContents])->inner().trees().data());
+// A group's contents sit elsewhere in memory. Asking for them while the walk
+// is still a few trees before the group keeps it from waiting on memory at
+// every group.
+void prefetch_group_ahead(const TokenTree* next, const TokenTree* end) {
+  constexpr ptrdiff_t kAhead = 4;
+  if (end - next > kAhead) {
+    if (const Group* g = next[kAhead].get_if<Group>()) __builtin_prefetch(g->inner().data());
+  }
 }
 
 struct EncodeFrame {
@@ -65,14 +63,14 @@ struct EncodeFrame {
 
 }  // namespace
 
-void encode_tokens(const TokenStream& stream, std::string& out) {
+void encode_tokens(TokenView stream, std::string& out) {
   size_t start = out.size();
   out.resize(start + 4096 + stream.size() * 8);
   char* p = out.data() + start;
   char* limit = out.data() + out.size();
   p = put_u32(p, length32(stream.size()));
   std::vector<EncodeFrame> stack;
-  const TokenTree* next = stream.trees().data();
+  const TokenTree* next = stream.data();
   const TokenTree* end = next + stream.size();
   for (;;) {
     if (next == end) {
@@ -86,12 +84,12 @@ void encode_tokens(const TokenStream& stream, std::string& out) {
       p = grow(out, p, kTreeRoom);
       limit = out.data() + out.size();
     }
-    prefetch_groups_ahead(next, end);
+    prefetch_group_ahead(next, end);
     const TokenTree& tree = *next++;
-    switch (tree.index()) {
-      case 0: {
-        const Group& g = *std::get_if<Group>(&tree);
-        const std::vector<TokenTree>& inner = g.inner().trees();
+    switch (tree.kind()) {
+      case TokenKind::Group: {
+        const Group& g = *tree.get_if<Group>();
+        TokenView inner = g.inner();
         *p++ = static_cast<char>(kGroup | static_cast<uint8_t>(g.delimiter) << 2);
         p = put_u32(p, g.span.handle);
         p = put_u32(p, length32(inner.size()));
@@ -102,21 +100,20 @@ void encode_tokens(const TokenStream& stream, std::string& out) {
         }
         break;
       }
-      case 1:
-      case 3: {
-        bool ident = tree.index() == 1;
-        const std::string& text = ident ? std::get_if<Ident>(&tree)->text : std::get_if<Literal>(&tree)->text;
-        if (static_cast<size_t>(limit - p) < text.size() + 25) {
-          p = grow(out, p, text.size() + 25);
+      case TokenKind::Ident:
+      case TokenKind::Literal: {
+        const Ident* ident = tree.get_if<Ident>();
+        std::string_view text = ident ? ident->text() : tree.get_if<Literal>()->text();
+        if (static_cast<size_t>(limit - p) < text.size() + 9) {
+          p = grow(out, p, text.size() + 9);
           limit = out.data() + out.size();
         }
-        uint8_t tag = ident ? static_cast<uint8_t>(kIdent | (std::get_if<Ident>(&tree)->raw ? 4 : 0))
-                            : static_cast<uint8_t>(kLiteral);
+        uint8_t tag = ident ? static_cast<uint8_t>(kIdent | (ident->raw ? 4 : 0)) : static_cast<uint8_t>(kLiteral);
         p = put_text_token(p, tag, span_of(tree), text);
         break;
       }
       default: {
-        const Punct& punct = *std::get_if<Punct>(&tree);
+        const Punct& punct = *tree.get_if<Punct>();
         *p++ = static_cast<char>(kPunct | (punct.spacing == Spacing::Joint ? 4 : 0));
         *p++ = punct.ch;
         p = put_u32(p, punct.span.handle);
@@ -127,7 +124,7 @@ void encode_tokens(const TokenStream& stream, std::string& out) {
   out.resize(static_cast<size_t>(p - out.data()));
 }
 
-std::string encode_tokens(const TokenStream& stream) {
+std::string encode_tokens(TokenView stream) {
   std::string out;
   encode_tokens(stream, out);
   return out;
@@ -136,13 +133,13 @@ std::string encode_tokens(const TokenStream& stream) {
 namespace {
 
 struct DecodeFrame {
-  std::vector<TokenTree>* trees;
+  TokenTree* next;
   uint32_t remaining;
 };
 
 }  // namespace
 
-std::optional<TokenStream> decode_tokens(std::string_view buffer) {
+std::optional<TokenStream> decode_tokens_borrowing(std::string_view buffer) {
   const uint8_t* p = reinterpret_cast<const uint8_t*>(buffer.data());
   const uint8_t* const end = p + buffer.size();
   auto has = [&p, end](size_t n) { return static_cast<size_t>(end - p) >= n; };
@@ -152,21 +149,21 @@ std::optional<TokenStream> decode_tokens(std::string_view buffer) {
     p += 4;
     return v;
   };
-  // Every tree takes at least two bytes, which bounds what a count may claim
+  // Every tree takes at least five bytes, which bounds what a count may claim
   // before anything is reserved for it.
-  auto plausible = [&has](uint32_t count) { return has(static_cast<size_t>(count) * 2); };
+  auto plausible = [&has](uint32_t count) { return has(static_cast<size_t>(count) * 5); };
 
   if (!has(4)) return std::nullopt;
-  TokenStream result;
   uint32_t remaining = u32();
   if (!plausible(remaining)) return std::nullopt;
-  result.reserve(remaining);
-  std::vector<TokenTree>* trees = &result.trees();
+  TokenStream result;
+  result.trees().resize(remaining);
+  TokenTree* next = result.begin();
   std::vector<DecodeFrame> stack;
   for (;;) {
     if (remaining == 0) {
       if (stack.empty()) break;
-      trees = stack.back().trees;
+      next = stack.back().next;
       remaining = stack.back().remaining;
       stack.pop_back();
       continue;
@@ -180,14 +177,11 @@ std::optional<TokenStream> decode_tokens(std::string_view buffer) {
         Span span{u32()};
         uint32_t count = u32();
         if (!plausible(count)) return std::nullopt;
-        auto inner = std::make_shared<TokenStream>();
-        std::vector<TokenTree>* inner_trees = &inner->trees();
-        trees->emplace_back(std::in_place_type<Group>, static_cast<Delimiter>(tag >> 2),
-                            std::shared_ptr<const TokenStream>(std::move(inner)), span);
+        TokenTree* inner;
+        *next++ = Group::allocate(static_cast<Delimiter>((tag >> 2) & 3), count, span, inner);
         if (count != 0) {
-          inner_trees->reserve(count);
-          stack.push_back({trees, remaining});
-          trees = inner_trees;
+          stack.push_back({next, remaining});
+          next = inner;
           remaining = count;
         }
         break;
@@ -196,7 +190,7 @@ std::optional<TokenStream> decode_tokens(std::string_view buffer) {
         if (!has(5)) return std::nullopt;
         char ch = static_cast<char>(*p++);
         Span span{u32()};
-        trees->emplace_back(std::in_place_type<Punct>, Punct{ch, (tag & 4) ? Spacing::Joint : Spacing::Alone, span});
+        *next++ = Punct{ch, (tag & 4) ? Spacing::Joint : Spacing::Alone, span};
         break;
       }
       default: {
@@ -208,12 +202,12 @@ std::optional<TokenStream> decode_tokens(std::string_view buffer) {
           n = u32();
         }
         if (!has(n)) return std::nullopt;
-        std::string text(reinterpret_cast<const char*>(p), n);
+        std::string_view text(reinterpret_cast<const char*>(p), n);
         p += n;
         if ((tag & 3) == kIdent) {
-          trees->emplace_back(std::in_place_type<Ident>, std::move(text), span, (tag & 4) != 0);
+          *next++ = Ident::borrowing(text, span, (tag & 4) != 0);
         } else {
-          trees->emplace_back(std::in_place_type<Literal>, Literal{std::move(text), span});
+          *next++ = Literal::borrowing(text, span);
         }
         break;
       }
@@ -221,6 +215,10 @@ std::optional<TokenStream> decode_tokens(std::string_view buffer) {
   }
   if (p != end) return std::nullopt;
   return result;
+}
+
+std::optional<TokenStream> decode_tokens(std::string_view buffer) {
+  return decode_tokens_borrowing(current_arena().copy(buffer));
 }
 
 }  // namespace vakto

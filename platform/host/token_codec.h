@@ -24,10 +24,15 @@
 namespace vakto {
 
 // Appends the serialised form of `stream` to `out`.
-void encode_tokens(const TokenStream& stream, std::string& out);
-std::string encode_tokens(const TokenStream& stream);
+void encode_tokens(TokenView stream, std::string& out);
+std::string encode_tokens(TokenView stream);
 
 // Reads back a whole buffer; empty when it is not one serialised stream.
+// The trees' groups are made in the thread's token arena, and so is a copy
+// of the buffer, which their texts point into.
 std::optional<TokenStream> decode_tokens(std::string_view buffer);
+// The same without the copy: the texts point into `buffer`, which must
+// outlive the trees.
+std::optional<TokenStream> decode_tokens_borrowing(std::string_view buffer);
 
 }  // namespace vakto

@@ -10,6 +10,7 @@
 #include "platform/lex/literal_scan.h"
 #include "platform/lex/operators.h"
 #include "platform/lex/tree_builder.h"
+#include "platform/tokens/arena.h"
 #include "platform/unicode/utf8.h"
 #include "platform/unicode/xid.h"
 
@@ -449,7 +450,8 @@ class Scanner {
 
 std::optional<LexError> lex_append(std::string_view source, SpanSource& spans, const LexOptions& options,
                                    std::vector<TokenTree>& out) {
-  return Scanner(source, spans, options, out).run();
+  std::string_view text = options.source_outlives_tokens ? source : current_arena().copy(source);
+  return Scanner(text, spans, options, out).run();
 }
 
 LexResult lex(std::string_view source, SpanSource& spans, const LexOptions& options) {

@@ -72,6 +72,10 @@ class Splicer {
 struct LexOptions {
   SpacingRule spacing = SpacingRule::Adjacent;
   Splicer* splicer = nullptr;
+  // Tokens point into the text they were lexed from. Unless the caller keeps
+  // the text for as long as the tokens are used, the lexer copies it into the
+  // token arena first.
+  bool source_outlives_tokens = false;
 };
 
 // Words that cannot be raw identifiers (`r#self` does not lex).

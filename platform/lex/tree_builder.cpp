@@ -28,31 +28,27 @@ size_t TreeBuilder::build_trees(const FlatToken* records, size_t count, std::vec
           after_hash = false;
           continue;
         }
-        out.emplace_back(std::in_place_type<Ident>, std::string(name), spans_.span_for(range_of(*r)), false);
+        out.push_back(Ident::borrowing(name, spans_.span_for(range_of(*r)), false));
         break;
       }
       case Kind::RawIdent:
-        out.emplace_back(std::in_place_type<Ident>, std::string(text_ + r->lo + 2, r->hi - r->lo - 2),
-                         spans_.span_for(range_of(*r)), true);
+        out.push_back(Ident::borrowing({text_ + r->lo + 2, r->hi - r->lo - 2}, spans_.span_for(range_of(*r)), true));
         break;
       case Kind::Punct:
-        out.emplace_back(std::in_place_type<Punct>,
-                         Punct{r->ch, r->joint ? Spacing::Joint : Spacing::Alone, spans_.span_for(range_of(*r))});
+        out.push_back(Punct{r->ch, r->joint ? Spacing::Joint : Spacing::Alone, spans_.span_for(range_of(*r))});
         after_hash = r->ch == '#' && splicer_;
         continue;
       case Kind::Literal:
-        out.emplace_back(std::in_place_type<Literal>,
-                         Literal{std::string(text_ + r->lo, r->hi - r->lo), spans_.span_for(range_of(*r))});
+        out.push_back(Literal::borrowing({text_ + r->lo, r->hi - r->lo}, spans_.span_for(range_of(*r))));
         break;
       case Kind::Group: {
         Span span = spans_.span_for(range_of(*r));
         Delimiter delimiter = delimiter_of(r->ch);
-        auto stream = std::make_shared<TokenStream>();
-        stream->reserve(r->count);
+        std::vector<TokenTree> inner;
+        inner.reserve(r->count);
         bool inner_after_hash = false;
-        size_t used = build_trees(r + 1, r->records, stream->trees(), inner_after_hash);
-        out.emplace_back(std::in_place_type<Group>, delimiter, std::shared_ptr<const TokenStream>(std::move(stream)),
-                         span);
+        size_t used = build_trees(r + 1, r->records, inner, inner_after_hash);
+        out.push_back(Group(delimiter, TokenView(inner.data(), inner.size()), span));
         r += used;
         break;
       }
@@ -74,22 +70,18 @@ void TreeBuilder::build_doc(const FlatToken& r, std::vector<TokenTree>& out) {
     text = without_cr;
   }
   Span s = spans_.span_for(range_of(r));
-  out.emplace_back(std::in_place_type<Punct>, Punct{'#', Spacing::Alone, s});
-  if (r.kind == Kind::InnerDoc) out.emplace_back(std::in_place_type<Punct>, Punct{'!', Spacing::Alone, s});
-  auto attr = std::make_shared<TokenStream>();
-  attr->reserve(3);
-  attr->trees().emplace_back(std::in_place_type<Ident>, "doc", s, false);
-  attr->trees().emplace_back(std::in_place_type<Punct>, Punct{'=', Spacing::Alone, s});
-  attr->trees().emplace_back(std::in_place_type<Literal>, Literal::string(text, s));
-  out.emplace_back(std::in_place_type<Group>, Delimiter::Bracket, std::move(attr), s);
+  out.push_back(Punct{'#', Spacing::Alone, s});
+  if (r.kind == Kind::InnerDoc) out.push_back(Punct{'!', Spacing::Alone, s});
+  out.push_back(Group(Delimiter::Bracket,
+                      {Ident::borrowing("doc", s, false), Punct{'=', Spacing::Alone, s}, Literal::string(text, s)}, s));
 }
 
 bool TreeBuilder::splice(std::string_view name, std::vector<TokenTree>& out) {
   // The `#` was the last tree out; the value takes its place.
-  Punct hash = std::get<Punct>(out.back());
+  Punct hash = get<Punct>(out.back());
   out.pop_back();
   if (splicer_->splice(name, out)) return true;
-  out.emplace_back(std::in_place_type<Punct>, hash);
+  out.push_back(hash);
   return false;
 }
 

@@ -29,7 +29,6 @@ class TreeBuilder {
   SpanSource& spans_;
   Splicer* splicer_;
   bool top_after_hash_ = false;
-  std::shared_ptr<const TokenStream> empty_;
 };
 
 }  // namespace vakto::lexflat

@@ -62,16 +62,16 @@ class Printer {
  public:
   explicit Printer(std::string& out) : out_(out) {}
 
-  void stream(const TokenStream& stream) {
+  void stream(TokenView stream) {
     for (const TokenTree& tree : stream) this->tree(tree);
   }
 
   void tree(const TokenTree& tree) {
-    switch (tree.index()) {
-      case 0: return group(*std::get_if<Group>(&tree));
-      case 1: return ident(*std::get_if<Ident>(&tree));
-      case 2: return punct(*std::get_if<Punct>(&tree));
-      default: return literal(*std::get_if<Literal>(&tree));
+    switch (tree.kind()) {
+      case TokenKind::Group: return group(*tree.get_if<Group>());
+      case TokenKind::Ident: return ident(*tree.get_if<Ident>());
+      case TokenKind::Punct: return punct(*tree.get_if<Punct>());
+      default: return literal(*tree.get_if<Literal>());
     }
   }
 
@@ -83,15 +83,17 @@ class Printer {
   }
 
   void ident(const Ident& ident) {
-    begin_token(ident.raw ? 'r' : ident.text.empty() ? ' ' : ident.text[0]);
+    std::string_view text = ident.text();
+    begin_token(ident.raw ? 'r' : text.empty() ? ' ' : text[0]);
     if (ident.raw) out_.put("r#");
-    out_.put(ident.text);
+    out_.put(text);
     space_owed_ = true;
   }
 
   void literal(const Literal& literal) {
-    begin_token(literal.text.empty() ? ' ' : literal.text[0]);
-    out_.put(literal.text);
+    std::string_view text = literal.text();
+    begin_token(text.empty() ? ' ' : text[0]);
+    out_.put(text);
     space_owed_ = true;
   }
 
@@ -126,10 +128,10 @@ class Printer {
 
 }  // namespace
 
-void print_to(std::string& out, const TokenStream& stream) { Printer(out).stream(stream); }
+void print_to(std::string& out, TokenView stream) { Printer(out).stream(stream); }
 void print_to(std::string& out, const TokenTree& tree) { Printer(out).tree(tree); }
 
-std::string print(const TokenStream& stream) {
+std::string print(TokenView stream) {
   std::string out;
   print_to(out, stream);
   return out;
@@ -142,5 +144,6 @@ std::string print(const TokenTree& tree) {
 }
 
 std::string TokenStream::to_string() const { return print(*this); }
+std::string TokenView::to_string() const { return print(*this); }
 
 }  // namespace vakto

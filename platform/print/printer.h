@@ -8,9 +8,9 @@
 
 namespace vakto {
 
-void print_to(std::string& out, const TokenStream& stream);
+void print_to(std::string& out, TokenView stream);
 void print_to(std::string& out, const TokenTree& tree);
-std::string print(const TokenStream& stream);
+std::string print(TokenView stream);
 std::string print(const TokenTree& tree);
 
 }  // namespace vakto

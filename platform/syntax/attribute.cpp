@@ -34,7 +34,7 @@ ParseResult<AttributeNode> AttributeNode::parse_inner(ParseCursor& cursor) {
 }
 
 ParseResult<MetaNode> AttributeNode::parse_meta() const {
-  ParseCursor cursor(brackets.stream, brackets.span);
+  ParseCursor cursor(brackets.inner(), brackets.span);
   PARSE_TRY(MetaNode meta, MetaNode::parse(cursor));
   PARSE_CHECK(cursor.expect_end());
   return meta;

@@ -14,9 +14,9 @@ bool peek_item_start(const ParseCursor& c, bool& ends_at_semi) {
     n = c.peek_group(Delimiter::Parenthesis, 1) ? 2 : 1;
   }
   const TokenTree* tree = c.peek(n);
-  const Ident* id = tree ? std::get_if<Ident>(tree) : nullptr;
+  const Ident* id = tree ? get_if<Ident>(tree) : nullptr;
   if (!id || id->raw) return n > 0;
-  const std::string& w = id->text;
+  std::string_view w = id->text();
   ends_at_semi = w == "use" || w == "type" || w == "static" || w == "const";
   if (w == "const") {
     // `const { }` is a block and `const ||` a closure; `const fn` ends at its body.
@@ -47,8 +47,8 @@ bool peek_item_start(const ParseCursor& c, bool& ends_at_semi) {
   for (;;) {
     const TokenTree* tree = c.next();
     if (!tree) return c.punct_error("expected `;`");
-    if (const Punct* p = std::get_if<Punct>(tree); p && p->ch == ';') break;
-    if (const Group* g = std::get_if<Group>(tree); g && g->delimiter == Delimiter::Brace && !ends_at_semi) {
+    if (const Punct* p = get_if<Punct>(tree); p && p->ch == ';') break;
+    if (const Group* g = get_if<Group>(tree); g && g->delimiter == Delimiter::Brace && !ends_at_semi) {
       // `macro_rules! m { }` may take a `;`; a tuple struct's `;` comes after parentheses.
       break;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/lex/operators.h"
+#include "platform/tokens/arena.h"
 
 namespace vakto {
 namespace {
@@ -27,7 +28,7 @@ bool continues_operator(std::string_view op, char next) {
 
 const Punct* punct_at(const ParseCursor& c, size_t n) {
   const TokenTree* tree = c.peek(n);
-  return tree ? std::get_if<Punct>(tree) : nullptr;
+  return tree ? get_if<Punct>(tree) : nullptr;
 }
 
 std::string backticked(std::string_view text) {
@@ -59,13 +60,9 @@ void OpToken::to_tokens(TokenStream& out) const {
   for (uint8_t i = 0; i < size; ++i) out.push(chars[i]);
 }
 
-ParseCursor::ParseCursor(TokenStream stream) : ParseCursor(std::move(stream), Span::call_site()) {}
+ParseCursor::ParseCursor(const TokenStream& stream) : ParseCursor(stream, Span::call_site()) {}
 
-ParseCursor::ParseCursor(TokenStream stream, Span end_span)
-    : ParseCursor(std::make_shared<const TokenStream>(std::move(stream)), end_span) {}
-
-ParseCursor::ParseCursor(std::shared_ptr<const TokenStream> stream, Span end_span)
-    : stream_(std::move(stream)), end_span_(end_span) {}
+ParseCursor::ParseCursor(const TokenStream& stream, Span end_span) : ParseCursor(copy_to_arena(stream), end_span) {}
 
 Span ParseCursor::next_span() const {
   const TokenTree* tree = peek();
@@ -92,44 +89,44 @@ bool ParseCursor::peek_punct(char ch, size_t n) const {
 
 bool ParseCursor::peek_keyword(std::string_view word, size_t n) const {
   const TokenTree* tree = peek(n);
-  const Ident* id = tree ? std::get_if<Ident>(tree) : nullptr;
+  const Ident* id = tree ? get_if<Ident>(tree) : nullptr;
   return id && id->is(word);
 }
 
 bool ParseCursor::peek_ident(size_t n) const {
   const TokenTree* tree = peek(n);
-  return tree && std::holds_alternative<Ident>(*tree);
+  return tree && holds<Ident>(*tree);
 }
 
 bool ParseCursor::peek_name(size_t n) const {
   const TokenTree* tree = peek(n);
-  const Ident* id = tree ? std::get_if<Ident>(tree) : nullptr;
-  return id && (id->raw || !is_reserved_word(id->text));
+  const Ident* id = tree ? get_if<Ident>(tree) : nullptr;
+  return id && (id->raw || !is_reserved_word(id->text()));
 }
 
 bool ParseCursor::peek_group(Delimiter delimiter, size_t n) const {
   const TokenTree* tree = peek(n);
-  const Group* g = tree ? std::get_if<Group>(tree) : nullptr;
+  const Group* g = tree ? get_if<Group>(tree) : nullptr;
   return g && g->delimiter == delimiter;
 }
 
 bool ParseCursor::peek_lifetime(size_t n) const {
   const TokenTree* tree = peek(n);
-  const Punct* p = tree ? std::get_if<Punct>(tree) : nullptr;
+  const Punct* p = tree ? get_if<Punct>(tree) : nullptr;
   return p && p->ch == '\'' && p->spacing == Spacing::Joint && peek_ident(n + 1);
 }
 
 bool ParseCursor::peek_literal(size_t n) const {
   const TokenTree* tree = peek(n);
   if (!tree) return false;
-  if (std::holds_alternative<Literal>(*tree)) return true;
+  if (holds<Literal>(*tree)) return true;
   return peek_keyword("true", n) || peek_keyword("false", n);
 }
 
 std::optional<OpToken> ParseCursor::eat_op(std::string_view op) {
   if (op.size() > 3 || !peek_op(op)) return std::nullopt;
   OpToken token;
-  for (size_t i = 0; i < op.size(); ++i) token.chars[i] = std::get<Punct>(*next());
+  for (size_t i = 0; i < op.size(); ++i) token.chars[i] = get<Punct>(*next());
   token.size = static_cast<uint8_t>(op.size());
   return token;
 }
@@ -141,7 +138,7 @@ ParseResult<OpToken> ParseCursor::expect_op(std::string_view op) {
 
 std::optional<Punct> ParseCursor::eat_punct(char ch) {
   if (!peek_punct(ch)) return std::nullopt;
-  return std::get<Punct>(*next());
+  return get<Punct>(*next());
 }
 
 ParseResult<Punct> ParseCursor::expect_punct(char ch) {
@@ -151,7 +148,7 @@ ParseResult<Punct> ParseCursor::expect_punct(char ch) {
 
 std::optional<Ident> ParseCursor::eat_keyword(std::string_view word) {
   if (!peek_keyword(word)) return std::nullopt;
-  return std::get<Ident>(*next());
+  return get<Ident>(*next());
 }
 
 ParseResult<Ident> ParseCursor::expect_keyword(std::string_view word) {
@@ -161,12 +158,12 @@ ParseResult<Ident> ParseCursor::expect_keyword(std::string_view word) {
 
 ParseResult<Ident> ParseCursor::parse_name() {
   if (!peek_name()) return error("expected identifier");
-  return std::get<Ident>(*next());
+  return get<Ident>(*next());
 }
 
 ParseResult<Ident> ParseCursor::parse_any_ident() {
   if (!peek_ident()) return error("expected identifier");
-  return std::get<Ident>(*next());
+  return get<Ident>(*next());
 }
 
 ParseResult<GroupCursor> ParseCursor::enter_group(Delimiter delimiter) {
@@ -182,8 +179,8 @@ ParseResult<GroupCursor> ParseCursor::enter_group(Delimiter delimiter) {
 
 std::optional<GroupCursor> ParseCursor::eat_group(Delimiter delimiter) {
   if (!peek_group(delimiter)) return std::nullopt;
-  const Group& group = std::get<Group>(*next());
-  GroupCursor entered{group, ParseCursor(group.stream, group.span)};
+  const Group& group = get<Group>(*next());
+  GroupCursor entered{group, ParseCursor(group.inner(), group.span)};
   entered.inner.depth_ = depth_;
   return entered;
 }
@@ -200,7 +197,9 @@ ParseStatus ParseCursor::expect_end() const {
   return parse_ok();
 }
 
-TokenSlice ParseCursor::slice_since(uint32_t mark) const { return TokenSlice{stream_, mark, pos_, std::nullopt}; }
+TokenSlice ParseCursor::slice_since(uint32_t mark) const {
+  return TokenSlice{stream_.data() + mark, pos_ - mark, nullptr};
+}
 
 ParseResult<ParseCursor::NestingGuard> ParseCursor::nest() {
   if (depth_ >= kMaxNesting) return punct_error("input nested too deeply (more than 256 levels)");

@@ -43,18 +43,22 @@ struct GroupCursor;
 
 class ParseCursor {
  public:
-  // A cursor over a whole input; errors at its end point at `end_span`.
-  explicit ParseCursor(TokenStream stream);
-  ParseCursor(TokenStream stream, Span end_span);
-  ParseCursor(std::shared_ptr<const TokenStream> stream, Span end_span);
+  // A cursor over a whole input, whose trees it copies into the arena so that
+  // nodes can point at them; errors at its end point at `end_span` (the call
+  // site unless given).
+  explicit ParseCursor(const TokenStream& stream);
+  ParseCursor(const TokenStream& stream, Span end_span);
+  // A cursor over trees that stay where they are while it and what it parses
+  // are used, such as a group's contents.
+  ParseCursor(TokenView stream, Span end_span) : stream_(stream), end_span_(end_span) {}
 
   // --- position -----------------------------------------------------------
-  bool at_end() const { return pos_ >= stream_->size(); }
-  size_t remaining() const { return at_end() ? 0 : stream_->size() - pos_; }
+  bool at_end() const { return pos_ >= stream_.size(); }
+  size_t remaining() const { return at_end() ? 0 : stream_.size() - pos_; }
   // The tree `n` places ahead, or null past the end.
-  const TokenTree* peek(size_t n = 0) const { return pos_ + n < stream_->size() ? &(*stream_)[pos_ + n] : nullptr; }
+  const TokenTree* peek(size_t n = 0) const { return pos_ + n < stream_.size() ? &stream_[pos_ + n] : nullptr; }
   // Reads one tree; null at the end.
-  const TokenTree* next() { return at_end() ? nullptr : &(*stream_)[pos_++]; }
+  const TokenTree* next() { return at_end() ? nullptr : &stream_[pos_++]; }
   // The span of the next tree, or the end span at the end.
   Span next_span() const;
   Span end_span() const { return end_span_; }
@@ -132,7 +136,7 @@ class ParseCursor {
   // Marks the current place; `slice_since` gives the trees read after it.
   uint32_t mark() const { return pos_; }
   TokenSlice slice_since(uint32_t mark) const;
-  const std::shared_ptr<const TokenStream>& stream() const { return stream_; }
+  TokenView stream() const { return stream_; }
 
   // --- nesting ------------------------------------------------------------
   // Held by each recursive node parser while it runs; cursors made by
@@ -155,7 +159,7 @@ class ParseCursor {
   int depth() const { return depth_; }
 
  private:
-  std::shared_ptr<const TokenStream> stream_;
+  TokenView stream_;
   uint32_t pos_ = 0;
   int depth_ = 0;
   Span end_span_;
@@ -200,8 +204,8 @@ ParseResult<SeparatedList<T>> ParseCursor::parse_separated_while(Starts&& starts
 
 // Parses the whole of `stream` as one T; a tree left over is "unexpected token".
 template <class T>
-ParseResult<T> parse_all(TokenStream stream) {
-  ParseCursor cursor(std::move(stream));
+ParseResult<T> parse_all(const TokenStream& stream) {
+  ParseCursor cursor(stream);
   PARSE_TRY(T node, T::parse(cursor));
   PARSE_CHECK(cursor.expect_end());
   return node;
@@ -209,8 +213,8 @@ ParseResult<T> parse_all(TokenStream stream) {
 
 // The same with a parse function, for grammars that are no node type.
 template <class Parser>
-auto parse_all_with(TokenStream stream, Parser&& parser) -> decltype(parser(std::declval<ParseCursor&>())) {
-  ParseCursor cursor(std::move(stream));
+auto parse_all_with(const TokenStream& stream, Parser&& parser) -> decltype(parser(std::declval<ParseCursor&>())) {
+  ParseCursor cursor(stream);
   auto result = parser(cursor);
   if (!result) return result;
   PARSE_CHECK(cursor.expect_end());

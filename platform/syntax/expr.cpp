@@ -70,9 +70,9 @@ bool is_compare(std::string_view op) {
 bool peek_expr_start(const ParseCursor& c, Restrictions r) {
   const TokenTree* tree = c.peek();
   if (!tree) return false;
-  if (const Group* g = std::get_if<Group>(tree)) return !(r.no_struct && g->delimiter == Delimiter::Brace);
-  if (std::holds_alternative<Literal>(*tree)) return true;
-  if (const Ident* id = std::get_if<Ident>(tree)) {
+  if (const Group* g = get_if<Group>(tree)) return !(r.no_struct && g->delimiter == Delimiter::Brace);
+  if (holds<Literal>(*tree)) return true;
+  if (const Ident* id = get_if<Ident>(tree)) {
     static constexpr std::string_view kNoStart[] = {"as", "else", "in", "where"};
     for (std::string_view word : kNoStart)
       if (id->is(word)) return false;
@@ -269,7 +269,7 @@ ParseResult<MatchArmNode> parse_arm(ParseCursor& in) {
     PARSE_CHECK(parse_outer_attributes(in));
     uint32_t field_start = in.mark();
     const TokenTree* member = in.peek();
-    bool is_index = member && std::holds_alternative<Literal>(*member);
+    bool is_index = member && holds<Literal>(*member);
     if (!is_index && !in.peek_ident()) return in.error("expected identifier");
     in.next();
     if (in.eat_op(":")) {
@@ -281,7 +281,7 @@ ParseResult<MatchArmNode> parse_arm(ParseCursor& in) {
       ExprNode value = make(ExprKind::Path, in, field_start);
       PathNode shorthand;
       PathSegmentNode segment;
-      segment.ident = std::get<Ident>(*member);
+      segment.ident = get<Ident>(*member);
       segment.tokens = value.tokens;
       shorthand.segments.push_back(segment);
       shorthand.tokens = value.tokens;
@@ -302,7 +302,7 @@ ParseResult<MatchArmNode> parse_arm(ParseCursor& in) {
   PARSE_TRY(PathNode path, PathNode::parse_expr_style(c));
   if (c.peek_op("!") && !path.qself) {
     const TokenTree* args = c.peek(1);
-    const Group* group = args ? std::get_if<Group>(args) : nullptr;
+    const Group* group = args ? get_if<Group>(args) : nullptr;
     if (group && group->delimiter != Delimiter::None) {
       c.eat_op("!");
       c.next();
@@ -395,7 +395,7 @@ ParseResult<MatchArmNode> parse_arm(ParseCursor& in) {
   uint32_t start = c.mark();
   const TokenTree* tree = c.peek();
   if (!tree) return c.error("expected expression");
-  if (const Group* g = std::get_if<Group>(tree)) {
+  if (const Group* g = get_if<Group>(tree)) {
     switch (g->delimiter) {
       case Delimiter::Parenthesis: return parse_paren_or_tuple(c, start);
       case Delimiter::Bracket: return parse_array(c, start);
@@ -418,8 +418,8 @@ ParseResult<MatchArmNode> parse_arm(ParseCursor& in) {
     return parse_loop(c, start);
   }
   if (c.peek_op("|") || c.peek_op("||")) return parse_closure(c, start);
-  if (const Ident* id = std::get_if<Ident>(tree); id && !id->raw) {
-    const std::string& w = id->text;
+  if (const Ident* id = get_if<Ident>(tree); id && !id->raw) {
+    std::string_view w = id->text();
     if (w == "if") return parse_if(c, start);
     if (w == "match") return parse_match(c, start);
     if (w == "loop" || w == "while" || w == "for") return parse_loop(c, start);
@@ -445,7 +445,7 @@ ParseResult<MatchArmNode> parse_arm(ParseCursor& in) {
       return share(make(ExprKind::Infer, c, start));
     }
   }
-  const Ident* id = std::get_if<Ident>(tree);
+  const Ident* id = get_if<Ident>(tree);
   if (c.peek_op("<") || c.peek_op("<<") || c.peek_op("::") || (id && is_path_segment_ident(*id)))
     return parse_path_expr(c, r, start);
   return c.error("expected expression");
@@ -459,8 +459,8 @@ ParseResult<MatchArmNode> parse_arm(ParseCursor& in) {
     c.next();
     return node_of(ExprKind::Await, c, start, {base});
   }
-  if (const Literal* lit = tree ? std::get_if<Literal>(tree) : nullptr) {
-    const std::string& text = lit->text;
+  if (const Literal* lit = tree ? get_if<Literal>(tree) : nullptr) {
+    std::string_view text = lit->text();
     size_t dot = text.find('.');
     bool digits_only = !text.empty() && text.find_first_not_of("0123456789.") == std::string::npos;
     if (digits_only && dot == std::string::npos) {
@@ -476,7 +476,7 @@ ParseResult<MatchArmNode> parse_arm(ParseCursor& in) {
       Literal second{text.substr(dot + 1), lit->span};
       c.next();
       ExprNode inner = make(ExprKind::Field, c, start);
-      inner.tokens.last_override = TokenTree(first);
+      inner.tokens.override_last(first);
       inner.member = TokenTree(first);
       inner.children = {base};
       ExprNode outer = make(ExprKind::Field, c, start);
@@ -551,7 +551,7 @@ ExprResult parse_unary(ParseCursor& c, Restrictions r) {
   PARSE_TRY(std::vector<AttributeNode> attrs, parse_outer_attributes(c));
   std::string op;
   if (c.peek_op("-") || c.peek_op("!") || c.peek_op("*")) {
-    op = std::string(1, std::get<Punct>(*c.next()).ch);
+    op = std::string(1, get<Punct>(*c.next()).ch);
     PARSE_TRY(auto guard, c.nest());
     PARSE_TRY(NodePtr<ExprNode> operand, parse_unary(c, {r.no_struct, false}));
     return with_attrs(node_of(ExprKind::Unary, c, start, {operand}, op), std::move(attrs), c, start);
@@ -560,7 +560,7 @@ ExprResult parse_unary(ParseCursor& c, Restrictions r) {
     op = "&";
     if (c.peek_keyword("raw") && (c.peek_keyword("const", 1) || c.peek_keyword("mut", 1))) {
       c.next();
-      op += std::get<Ident>(*c.next()).text == "mut" ? "raw mut" : "raw const";
+      op += get<Ident>(*c.next()).text() == "mut" ? "raw mut" : "raw const";
     } else if (c.eat_keyword("mut")) {
       op = "&mut";
     }

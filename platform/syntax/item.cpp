@@ -112,7 +112,7 @@ ParseResult<ItemNode> ItemNode::parse(ParseCursor& c) {
       item.fields.style = FieldsStyle::Named;
       item.fields.group = body.group;
       PARSE_TRY(item.fields.fields, body.inner.parse_terminated<FieldNode>(FieldNode::parse_named, ','));
-      item.fields.tokens = TokenSlice{c.stream(), c.mark() - 1, c.mark(), std::nullopt};
+      item.fields.tokens = c.slice_since(c.mark() - 1);
     }
   }
   item.tokens = c.slice_since(start);

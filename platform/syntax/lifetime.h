@@ -13,7 +13,7 @@ struct LifetimeNode : SyntaxNode {
   // "expected lifetime".
   static ParseResult<LifetimeNode> parse(ParseCursor& cursor);
   // The name without the apostrophe: "a" for `'a`.
-  const std::string& name() const { return ident.text; }
+  std::string_view name() const { return ident.text(); }
 };
 
 }  // namespace vakto

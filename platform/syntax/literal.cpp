@@ -174,7 +174,7 @@ LiteralKind classify_quoted_char(std::string_view text) {
 template <class Node>
 ParseResult<Node> parse_literal_of_kind(ParseCursor& cursor, const char* message) {
   const TokenTree* tree = cursor.peek();
-  if (const Literal* literal = tree ? std::get_if<Literal>(tree) : nullptr) {
+  if (const Literal* literal = tree ? get_if<Literal>(tree) : nullptr) {
     if (auto node = Node::from_literal(*literal)) {
       cursor.next();
       return std::move(*node);
@@ -211,36 +211,36 @@ LiteralKind classify_literal(std::string_view text) {
 }
 
 LiteralNode LiteralNode::from_token(const Literal& literal) {
-  return LiteralNode{classify_literal(literal.text), literal};
+  return LiteralNode{classify_literal(literal.text()), literal};
 }
 
 LiteralNode LiteralNode::from_bool(const Ident& ident) {
-  return LiteralNode{LiteralKind::Bool, Literal{ident.text, ident.span}};
+  return LiteralNode{LiteralKind::Bool, Literal::borrowing(ident.text(), ident.span)};
 }
 
 ParseResult<LiteralNode> LiteralNode::parse(ParseCursor& cursor) {
   if (!cursor.peek_literal()) return cursor.error("expected literal");
   const TokenTree& tree = *cursor.next();
-  if (const Literal* literal = std::get_if<Literal>(&tree)) return from_token(*literal);
-  return from_bool(std::get<Ident>(tree));
+  if (const Literal* literal = get_if<Literal>(&tree)) return from_token(*literal);
+  return from_bool(get<Ident>(tree));
 }
 
 std::string LiteralNode::debug() const {
   static constexpr std::string_view kNames[] = {"Str", "ByteStr", "Byte", "Char", "Int", "Float", "Bool", "Verbatim"};
   std::string out(kNames[static_cast<int>(kind)]);
   out += '(';
-  out += literal.text;
+  out += literal.text();
   out += ')';
   return out;
 }
 
 TokenTree LiteralNode::token() const {
-  if (kind == LiteralKind::Bool) return Ident(literal.text, literal.span);
+  if (kind == LiteralKind::Bool) return Ident(literal.text(), literal.span);
   return literal;
 }
 
 std::optional<StrLiteralNode> StrLiteralNode::from_literal(const Literal& literal) {
-  auto value = string_literal_value(literal.text);
+  auto value = string_literal_value(literal.text());
   if (!value) return std::nullopt;
   StrLiteralNode node;
   node.value = std::move(*value);

@@ -32,7 +32,7 @@ struct LiteralNode {
   // The one token: an identifier for Bool, a literal otherwise.
   TokenTree token() const;
   void to_tokens(TokenStream& out) const { out.push(token()); }
-  const std::string& text() const { return literal.text; }
+  std::string_view text() const { return literal.text(); }
   Span span() const { return literal.span; }
 };
 
@@ -61,7 +61,7 @@ struct IntLiteralNode {
   // Empty unless `text` reads as an integer literal.
   static std::optional<IntLiteralNode> from_text(std::string_view text, Span span);
   static std::optional<IntLiteralNode> from_literal(const Literal& literal) {
-    return from_text(literal.text, literal.span);
+    return from_text(literal.text(), literal.span);
   }
   // "expected integer literal".
   static ParseResult<IntLiteralNode> parse(ParseCursor& cursor);

@@ -34,8 +34,8 @@ ParseResult<ExprNode> parse_lit_expr(ParseCursor& c) { return parse_const_argume
 bool peek_range_end(const ParseCursor& c) {
   const TokenTree* tree = c.peek();
   if (!tree) return false;
-  if (std::holds_alternative<Literal>(*tree)) return true;
-  if (const Ident* id = std::get_if<Ident>(tree)) return is_path_segment_ident(*id);
+  if (holds<Literal>(*tree)) return true;
+  if (const Ident* id = get_if<Ident>(tree)) return is_path_segment_ident(*id);
   return c.peek_op("-") || c.peek_op("::") || c.peek_op("<");
 }
 
@@ -91,7 +91,7 @@ bool peek_range_end(const ParseCursor& c) {
       break;
     }
     const TokenTree* member = in.peek();
-    bool named = member && (std::holds_alternative<Literal>(*member) || in.peek_ident()) && in.peek_op(":", 1);
+    bool named = member && (holds<Literal>(*member) || in.peek_ident()) && in.peek_op(":", 1);
     if (named) {
       in.next();
       in.eat_op(":");
@@ -115,7 +115,7 @@ bool peek_range_end(const ParseCursor& c) {
   PARSE_TRY(PathNode path, PathNode::parse_expr_style(c));
   if (c.peek_op("!")) {
     const TokenTree* args = c.peek(1);
-    if (args && std::holds_alternative<Group>(*args)) {
+    if (args && holds<Group>(*args)) {
       c.eat_op("!");
       c.next();
       PatNode node = make(PatKind::Macro, c, start);
@@ -225,10 +225,10 @@ ParseResult<PatNode> PatNode::parse_single(ParseCursor& c) {
   uint32_t start = c.mark();
   const TokenTree* tree = c.peek();
   if (!tree) return c.error("expected pattern");
-  if (const Group* g = std::get_if<Group>(tree)) return parse_delimited_pat(c, start, g);
+  if (const Group* g = get_if<Group>(tree)) return parse_delimited_pat(c, start, g);
   if (c.peek_op("&") || c.peek_op("&&")) return parse_reference_pat(c, start);
   if (peek_range_op(c) || c.peek_literal() || c.peek_op("-")) return parse_lit_or_range_pat(c, start);
-  const Ident* id = std::get_if<Ident>(tree);
+  const Ident* id = get_if<Ident>(tree);
   if (id && id->is("_")) {
     c.next();
     return make(PatKind::Wild, c, start);

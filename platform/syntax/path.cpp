@@ -15,7 +15,7 @@ const PathSegmentNode* assoc_item_name(const TypeNode& type) {
   if (type.kind != TypeKind::Path || type.path.qself || type.path.leading_colon || type.path.segments.size() != 1)
     return nullptr;
   const PathSegmentNode& segment = type.path.segments[0];
-  bool is_name = segment.ident.raw || !is_reserved_word(segment.ident.text);
+  bool is_name = segment.ident.raw || !is_reserved_word(segment.ident.text());
   bool args_fit =
       segment.args_kind == PathArgsKind::None || (segment.args_kind == PathArgsKind::Angle && !segment.turbofish);
   return is_name && args_fit ? &segment : nullptr;
@@ -64,7 +64,7 @@ bool peek_args_open(const ParseCursor& c, size_t n = 0) { return c.peek_op("<", 
 [[gnu::noinline]] ParseStatus parse_segment(ParseCursor& c, ArgsStyle style, std::vector<PathSegmentNode>& out) {
   uint32_t start = c.mark();
   const TokenTree* tree = c.peek();
-  const Ident* id = tree ? std::get_if<Ident>(tree) : nullptr;
+  const Ident* id = tree ? get_if<Ident>(tree) : nullptr;
   if (!id || (style != ArgsStyle::Mod && !is_path_segment_ident(*id))) return c.error("expected identifier");
   auto built = std::make_unique<PathSegmentNode>();  // kept off the recursive frame
   PathSegmentNode& segment = *built;
@@ -123,8 +123,8 @@ ParseResult<PathNode> parse_path(ParseCursor& c, ArgsStyle style) {
 }  // namespace
 
 bool is_path_segment_ident(const Ident& ident) {
-  if (ident.raw || !is_reserved_word(ident.text)) return true;
-  return ident.text == "self" || ident.text == "Self" || ident.text == "super" || ident.text == "crate";
+  if (ident.raw || !is_reserved_word(ident.text())) return true;
+  return ident.text() == "self" || ident.text() == "Self" || ident.text() == "super" || ident.text() == "crate";
 }
 
 ParseResult<GenericArgNode> GenericArgNode::parse(ParseCursor& c) {

@@ -1,9 +1,20 @@
 #include "platform/syntax/token_slice.h"
 
+#include "platform/tokens/arena.h"
+
 namespace vakto {
 
+void TokenSlice::override_last(const TokenTree& tree) {
+  TokenTree* kept = current_arena().allocate_array<TokenTree>(1);
+  *kept = tree;
+  last_override = kept;
+}
+
 void TokenSlice::append_to(TokenStream& out) const {
-  for (size_t i = 0; i < size(); ++i) out.push(at(i));
+  if (empty()) return;
+  if (!last_override) return out.append(TokenView(trees, count));
+  out.append(TokenView(trees, count - 1));
+  out.push(*last_override);
 }
 
 TokenStream TokenSlice::to_token_stream() const {
@@ -20,9 +31,9 @@ Span TokenSlice::span() const {
   return first.join(span_of(back()));
 }
 
-TokenSlice slice_of(TokenStream stream) {
-  auto size = static_cast<uint32_t>(stream.size());
-  return TokenSlice{std::make_shared<const TokenStream>(std::move(stream)), 0, size, std::nullopt};
+TokenSlice slice_of(const TokenStream& stream) {
+  TokenView kept = copy_to_arena(stream);
+  return TokenSlice{kept.data(), static_cast<uint32_t>(kept.size()), nullptr};
 }
 
 }  // namespace vakto

@@ -18,7 +18,7 @@ bool peek_bound_start(const ParseCursor& c) {
       c.peek_group(Delimiter::Parenthesis))
     return true;
   const TokenTree* tree = c.peek();
-  const Ident* id = tree ? std::get_if<Ident>(tree) : nullptr;
+  const Ident* id = tree ? get_if<Ident>(tree) : nullptr;
   return id && (id->is("for") || is_path_segment_ident(*id));
 }
 
@@ -27,7 +27,7 @@ ParseResult<BareFnArg> parse_bare_fn_arg(ParseCursor& c) {
   BareFnArg arg;
   PARSE_CHECK(parse_outer_attributes(c));
   if (c.peek_ident() && c.peek_op(":", 1)) {
-    arg.name = std::get<Ident>(*c.next());
+    arg.name = get<Ident>(*c.next());
     c.eat_op(":");
   }
   PARSE_TRY(arg.type, parse_type(c, true));
@@ -40,7 +40,7 @@ ParseResult<BareFnArg> parse_bare_fn_arg(ParseCursor& c) {
   if (c.peek_keyword("for")) PARSE_CHECK(parse_for_lifetimes(c));
   c.eat_keyword("unsafe");
   if (c.eat_keyword("extern")) {
-    if (const TokenTree* tree = c.peek(); tree && std::holds_alternative<Literal>(*tree)) c.next();
+    if (const TokenTree* tree = c.peek(); tree && holds<Literal>(*tree)) c.next();
   }
   PARSE_CHECK(c.expect_keyword("fn"));
   PARSE_TRY(GroupCursor args, c.enter_group(Delimiter::Parenthesis));
@@ -166,10 +166,10 @@ ParseResult<BareFnArg> parse_bare_fn_arg(ParseCursor& c) {
   if (c.peek_op("!") && !node.path.qself) {
     c.eat_op("!");
     const TokenTree* args = c.peek();
-    if (!args || !std::holds_alternative<Group>(*args) || std::get<Group>(*args).delimiter == Delimiter::None)
+    if (!args || !holds<Group>(*args) || get<Group>(*args).delimiter == Delimiter::None)
       return c.error("expected parentheses");
     node.kind = TypeKind::Macro;
-    node.macro_group = std::get<Group>(*c.next());
+    node.macro_group = get<Group>(*c.next());
   } else if (allow_plus && c.peek_op("+") && !node.path.qself) {
     PARSE_CHECK(parse_bare_trait_object(c, node, start));
   }
@@ -188,7 +188,7 @@ TypeResult parse_type(ParseCursor& c, bool allow_plus) {
   uint32_t start = c.mark();
   const TokenTree* tree = c.peek();
   if (!tree) return c.error("expected type");
-  const Ident* id = std::get_if<Ident>(tree);
+  const Ident* id = get_if<Ident>(tree);
   // Built in place on the heap: the frame holds only the pointer.
   auto built = std::make_shared<TypeNode>();
   TypeNode& node = *built;
@@ -282,8 +282,8 @@ ParseResult<SeparatedList<TypeParamBound>> parse_bounds_single(ParseCursor& c) {
 bool peek_type_start(const ParseCursor& c) {
   const TokenTree* tree = c.peek();
   if (!tree) return false;
-  if (std::holds_alternative<Group>(*tree)) return std::get<Group>(*tree).delimiter != Delimiter::Brace;
-  if (const Ident* id = std::get_if<Ident>(tree)) {
+  if (holds<Group>(*tree)) return get<Group>(*tree).delimiter != Delimiter::Brace;
+  if (const Ident* id = get_if<Ident>(tree)) {
     return is_path_segment_ident(*id) || id->is("_") || id->is("fn") || id->is("unsafe") || id->is("extern") ||
            id->is("for") || id->is("impl") || id->is("dyn");
   }

@@ -11,8 +11,8 @@ ParseResult<VisibilityNode> VisibilityNode::parse(ParseCursor& c) {
   }
   vis.kind = VisibilityKind::Public;
   if (c.peek_group(Delimiter::Parenthesis)) {
-    const Group& group = std::get<Group>(*c.peek());
-    ParseCursor inside(group.stream, group.span);
+    const Group& group = get<Group>(*c.peek());
+    ParseCursor inside(group.inner(), group.span);
     bool single_word = inside.remaining() == 1 &&
                        (inside.peek_keyword("crate") || inside.peek_keyword("self") || inside.peek_keyword("super"));
     if (single_word || inside.peek_keyword("in")) {

@@ -51,10 +51,10 @@ Literal integer(uint64_t value, std::string_view suffix, Span span) {
 Literal Literal::from_source(std::string_view source, Span span) {
   FixedSpanSource spans(span);
   LexResult result = lex(source, spans);
-  if (result.error || result.tokens.size() != 1 || !std::holds_alternative<Literal>(result.tokens[0])) {
+  if (result.error || result.tokens.size() != 1 || !holds<Literal>(result.tokens[0])) {
     panic("`" + std::string(source) + "` is not a valid literal");
   }
-  return std::get<Literal>(std::move(result.tokens[0]));
+  return get<Literal>(std::move(result.tokens[0]));
 }
 
 Literal Literal::string(std::string_view value, Span span) {

@@ -1,35 +1,121 @@
 #include "platform/tokens/token.h"
 
+#include "platform/host/panic.h"
+#include "platform/tokens/arena.h"
+
 namespace vakto {
 
+namespace token_text {
+
+void refer(std::string_view text, uint8_t& size, const char*& pointer) {
+  if (text.size() < kLong) {
+    size = static_cast<uint8_t>(text.size());
+    pointer = text.empty() ? "" : text.data();
+    return;
+  }
+  auto* record = current_arena().allocate_array<LongText>(1);
+  *record = LongText{text.data(), text.size()};
+  size = kLong;
+  pointer = reinterpret_cast<const char*>(record);
+}
+
+}  // namespace token_text
+
+namespace {
+
+// The contents of a group without trees.
+constexpr uint64_t kNoTrees[1] = {0};
+
+}  // namespace
+
+void wrong_token_kind() { panic("a token of another kind was expected"); }
+
+Ident::Ident(std::string_view text, Span span, bool raw) : raw(raw), span(span) {
+  token_text::refer(current_arena().copy(text), text_size_, text_);
+}
+
+Ident Ident::borrowing(std::string_view text, Span span, bool raw) {
+  Ident ident;
+  ident.raw = raw;
+  ident.span = span;
+  token_text::refer(text, ident.text_size_, ident.text_);
+  return ident;
+}
+
 Ident Ident::make(std::string_view text, Span span) {
-  if (text.starts_with("r#")) return Ident(std::string(text.substr(2)), span, true);
-  return Ident(std::string(text), span, false);
+  if (text.starts_with("r#")) return Ident(text.substr(2), span, true);
+  return Ident(text, span, false);
+}
+
+std::string Ident::to_string() const {
+  std::string_view name = text();
+  if (!raw) return std::string(name);
+  std::string out = "r#";
+  out += name;
+  return out;
 }
 
 bool Ident::operator==(std::string_view printed) const {
-  if (raw) return printed.size() == text.size() + 2 && printed.starts_with("r#") && printed.substr(2) == text;
-  return text == printed;
+  std::string_view name = text();
+  if (raw) return printed.size() == name.size() + 2 && printed.starts_with("r#") && printed.substr(2) == name;
+  return name == printed;
 }
 
-Group::Group(Delimiter delimiter, TokenStream inner, Span span)
-    : delimiter(delimiter), stream(std::make_shared<const TokenStream>(std::move(inner))), span(span) {}
-
-Span span_of(const TokenTree& tree) {
-  return std::visit([](const auto& t) { return t.span; }, tree);
+Literal::Literal(std::string_view text, Span span) : span(span) {
+  token_text::refer(current_arena().copy(text), text_size_, text_);
 }
 
-void set_span(TokenTree& tree, Span span) {
-  std::visit([span](auto& t) { t.span = span; }, tree);
+Literal Literal::borrowing(std::string_view text, Span span) {
+  Literal literal;
+  literal.span = span;
+  token_text::refer(text, literal.text_size_, literal.text_);
+  return literal;
 }
 
-void TokenStream::append(TokenStream&& other) {
-  if (trees_.empty()) {
-    trees_ = std::move(other.trees_);
+Group::Group() : contents_(kNoTrees) {}
+
+Group Group::allocate(Delimiter delimiter, size_t size, Span span, TokenTree*& trees) {
+  Group group;
+  group.delimiter = delimiter;
+  group.span = span;
+  if (size == 0) {
+    trees = nullptr;
+    return group;
+  }
+  auto* contents = static_cast<uint64_t*>(current_arena().allocate(8 + size * sizeof(TokenTree), 8));
+  contents[0] = size;
+  trees = reinterpret_cast<TokenTree*>(contents + 1);
+  group.contents_ = contents;
+  return group;
+}
+
+Group::Group(Delimiter delimiter, TokenView inner, Span span) {
+  TokenTree* trees;
+  *this = allocate(delimiter, inner.size(), span, trees);
+  if (!inner.empty()) std::memcpy(static_cast<void*>(trees), inner.data(), inner.size() * sizeof(TokenTree));
+}
+
+Group::Group(Delimiter delimiter, std::initializer_list<TokenTree> inner, Span span)
+    : Group(delimiter, TokenView(inner.begin(), inner.size()), span) {}
+
+void TokenTree::set_span(Span span) {
+  switch (kind()) {
+    case TokenKind::Group: group_.span = span; return;
+    case TokenKind::Ident: ident_.span = span; return;
+    case TokenKind::Punct: punct_.span = span; return;
+    default: literal_.span = span; return;
+  }
+}
+
+void TokenStream::append(TokenView other) {
+  if (other.empty()) return;
+  if (other.data() >= begin() && other.data() < end()) {
+    // Appending (part of) the stream to itself: the trees may move as it grows.
+    std::vector<TokenTree> copy(other.begin(), other.end());
+    trees_.insert(trees_.end(), copy.begin(), copy.end());
     return;
   }
-  trees_.insert(trees_.end(), std::make_move_iterator(other.trees_.begin()),
-                std::make_move_iterator(other.trees_.end()));
+  trees_.insert(trees_.end(), other.begin(), other.end());
 }
 
 }  // namespace vakto

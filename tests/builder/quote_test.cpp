@@ -80,7 +80,7 @@ TEST_F(QuoteTest, SplicesInLongTemplates) {
     tmpl += "#a";
     TokenStream out = quote(tmpl, {{"a", value}});
     ASSERT_EQ(out.size(), static_cast<size_t>(before) + 1) << before;
-    EXPECT_EQ(std::get<Ident>(out[before]).text, "spliced") << before;
+    EXPECT_EQ(get<Ident>(out[before]).text(), "spliced") << before;
   }
 }
 

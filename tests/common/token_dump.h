@@ -8,28 +8,28 @@
 
 namespace vakto::testing {
 
-inline void dump_to(std::string& out, const TokenStream& stream);
+inline void dump_to(std::string& out, TokenView stream);
 
 inline void dump_to(std::string& out, const TokenTree& tree) {
-  if (const auto* g = std::get_if<Group>(&tree)) {
+  if (const auto* g = get_if<Group>(&tree)) {
     static const char* const kOpen[] = {"(", "{", "[", "«"};
     static const char* const kClose[] = {")", "}", "]", "»"};
     auto d = static_cast<int>(g->delimiter);
     out += kOpen[d];
     dump_to(out, g->inner());
     out += kClose[d];
-  } else if (const auto* i = std::get_if<Ident>(&tree)) {
-    out += (i->raw ? "R(" : "I(") + i->text + ")";
-  } else if (const auto* p = std::get_if<Punct>(&tree)) {
+  } else if (const auto* i = get_if<Ident>(&tree)) {
+    out += (i->raw ? "R(" : "I(") + std::string(i->text()) + ")";
+  } else if (const auto* p = get_if<Punct>(&tree)) {
     out += p->spacing == Spacing::Joint ? "J(" : "P(";
     out += p->ch;
     out += ")";
   } else {
-    out += "L(" + std::get<Literal>(tree).text + ")";
+    out += "L(" + std::string(get<Literal>(tree).text()) + ")";
   }
 }
 
-inline void dump_to(std::string& out, const TokenStream& stream) {
+inline void dump_to(std::string& out, TokenView stream) {
   bool first = true;
   for (const TokenTree& tree : stream) {
     if (!first) out += ' ';
@@ -38,7 +38,7 @@ inline void dump_to(std::string& out, const TokenStream& stream) {
   }
 }
 
-inline std::string dump(const TokenStream& stream) {
+inline std::string dump(TokenView stream) {
   std::string out;
   dump_to(out, stream);
   return out;

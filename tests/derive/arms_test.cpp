@@ -82,7 +82,7 @@ TEST_F(ArmsTest, InputNamesKeepTheirSpansAndGeneratedTokensAreAtTheCallSite) {
   EXPECT_EQ(span_of(pattern[0]), definition.ident.span);
   EXPECT_EQ(span_of(pattern[1]), call_site);
   EXPECT_EQ(span_of(pattern[3]), definition.variants[0].ident.span);
-  const Group& fields = std::get<Group>(pattern[4]);
+  const Group& fields = get<Group>(pattern[4]);
   EXPECT_EQ(fields.span, call_site);
   EXPECT_EQ(span_of(fields.inner()[0]), definition.variants[0].fields.fields[0].ident->span);
   for (size_t i = 1; i < fields.inner().size(); ++i) EXPECT_EQ(span_of(fields.inner()[i]), call_site);
@@ -91,17 +91,17 @@ TEST_F(ArmsTest, InputNamesKeepTheirSpansAndGeneratedTokensAreAtTheCallSite) {
 TEST_F(ArmsTest, VariantInputOfAStructIsTheStruct) {
   DeriveShape s = shape("#[a] struct Foo { x: u8 }");
   VariantInput in = variant_input_node(s, s.variants[0]);
-  EXPECT_EQ(in.name.text, "Foo");
+  EXPECT_EQ(in.name.text(), "Foo");
   EXPECT_EQ(in.attrs.size(), 1u);
   EXPECT_EQ(in.fields.size(), 1u);
   EXPECT_EQ(in.discriminant, nullptr);
 
   DeriveShape e = shape("enum E { #[b] #[c] V = 1 }");
   VariantInput v = variant_input_node(e, e.variants[0]);
-  EXPECT_EQ(v.name.text, "V");
+  EXPECT_EQ(v.name.text(), "V");
   EXPECT_EQ(v.attrs.size(), 2u);
   EXPECT_NE(v.discriminant, nullptr);
-  EXPECT_EQ(e.variants[0].prefix->text, "E");
+  EXPECT_EQ(e.variants[0].prefix->text(), "E");
 }
 
 }  // namespace

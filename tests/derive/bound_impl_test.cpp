@@ -109,7 +109,7 @@ TEST_F(BoundImplTest, InputTokensKeepTheirSpans) {
   DeriveShape s = std::move(shape_from_item(definition)).value();
   shape_set_bound_mode(s, BoundMode::TypeParams);  // the bound names the parameter's declaration
   TokenStream out = shape_emit_bound_impl(s, quote("::k::Tr"), {});
-  const TokenStream& contents = std::get<Group>(out[out.size() - 2]).inner();
+  TokenView contents = get<Group>(out[out.size() - 2]).inner();
   // extern crate k ; impl < T > :: k :: Tr for Foo < T > where T : Copy , T : :: k :: Tr
   auto at = [&](size_t i) { return span_of(contents[i]); };
   Span call_site = Span::call_site();

@@ -55,7 +55,7 @@ TEST_F(CodecFieldsTest, APositionalFieldsDecoderArgumentSpansItsWholeType) {
   const ItemNode& definition = item("struct S(u8, Vec<(u8, u16)>);");
   for (const FieldNode& field : definition.fields.fields) {
     TokenStream call = field_decode_call(field);
-    const Group& argument = std::get<Group>(call[call.size() - 1]);
+    const Group& argument = get<Group>(call[call.size() - 1]);
     const SourceRange& joined = host.spans.at(argument.span).range;
     EXPECT_EQ(joined.lo, host.spans.at(span_of(field.type.tokens.front())).range.lo);
     EXPECT_EQ(joined.hi, host.spans.at(span_of(field.type.tokens.back())).range.hi);

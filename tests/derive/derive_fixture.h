@@ -14,10 +14,10 @@
 
 namespace vakto::testing {
 
-inline void flat_to(std::string& out, const TokenStream& tokens) {
+inline void flat_to(std::string& out, TokenView tokens) {
   for (size_t i = 0; i < tokens.size(); ++i) {
     const TokenTree& tree = tokens[i];
-    if (const auto* g = std::get_if<Group>(&tree)) {
+    if (const auto* g = get_if<Group>(&tree)) {
       static const char* const kOpen[] = {"(", "{", "[", "«"};
       static const char* const kClose[] = {")", "}", "]", "»"};
       int d = static_cast<int>(g->delimiter);
@@ -28,23 +28,23 @@ inline void flat_to(std::string& out, const TokenStream& tokens) {
         out += ' ';
       }
       out += kClose[d];
-    } else if (const auto* id = std::get_if<Ident>(&tree)) {
+    } else if (const auto* id = get_if<Ident>(&tree)) {
       out += id->to_string();
-    } else if (const auto* p = std::get_if<Punct>(&tree)) {
+    } else if (const auto* p = get_if<Punct>(&tree)) {
       out += p->ch;
-      const Punct* next = i + 1 < tokens.size() ? std::get_if<Punct>(&tokens[i + 1]) : nullptr;
+      const Punct* next = i + 1 < tokens.size() ? get_if<Punct>(&tokens[i + 1]) : nullptr;
       if (next && p->spacing == Spacing::Joint) {
         std::string pair{p->ch, next->ch};
         if (pair == "::" || pair == "=>" || pair == "->") continue;
       }
     } else {
-      out += std::get<Literal>(tree).text;
+      out += get<Literal>(tree).text();
     }
     if (i + 1 < tokens.size()) out += ' ';
   }
 }
 
-inline std::string flat(const TokenStream& tokens) {
+inline std::string flat(TokenView tokens) {
   std::string out;
   flat_to(out, tokens);
   return out;

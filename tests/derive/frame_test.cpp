@@ -34,7 +34,7 @@ TEST_F(FrameTest, UnionsAreRefusedOverTheWholeDefinition) {
     EXPECT_EQ(flat(out), "compile_error ! { \"unexpected unsupported untagged union\" }");
     EXPECT_EQ(span_of(out[0]), span_of(input[0]));  // the `#` of the first attribute
     EXPECT_EQ(span_of(out[1]), span_of(input[0]));
-    const Group& message = std::get<Group>(out[2]);
+    const Group& message = get<Group>(out[2]);
     EXPECT_EQ(message.span, span_of(input[input.size() - 1]));  // the body's braces
     EXPECT_EQ(span_of(message.inner()[0]), message.span);
   }

@@ -39,7 +39,7 @@ TEST_F(TemplateImplTest, MergesTheDefinitionIntoEachBlock) {
     ASSERT_GE(out.size(), 7u);
     EXPECT_EQ(flat(TokenStream(std::vector<TokenTree>(out.begin(), out.begin() + 3))),
               expected("#[allow(non_upper_case_globals)] const"));
-    EXPECT_EQ(flat(std::get<Group>(out[out.size() - 2]).inner()), expected(c.contents));
+    EXPECT_EQ(flat(get<Group>(out[out.size() - 2]).inner()), expected(c.contents));
   }
 }
 
@@ -93,7 +93,7 @@ TEST_F(TemplateImplTest, ConflictingParameters) {
     }
     ASSERT_NE(clashing, nullptr);
     EXPECT_EQ(span_of(out[0]), span_of(clashing->tokens.front()));
-    EXPECT_EQ(std::get<Group>(out[2]).span, span_of(clashing->tokens.back()));
+    EXPECT_EQ(get<Group>(out[2]).span, span_of(clashing->tokens.back()));
   }
 }
 

@@ -63,7 +63,7 @@ TEST(FormatCall, OneArgumentPerDistinctPlaceholderInByteOrder) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.literal);
     DeriveTestHost t(c.literal);
-    const Literal& literal = std::get<Literal>(t.tokens()[0]);
+    const Literal& literal = get<Literal>(t.tokens()[0]);
     const std::optional<StrLiteralNode> text = StrLiteralNode::from_literal(literal);
     ASSERT_TRUE(text);
     const TokenStream call = build_format_call(sample_fields(), text->value, literal.span);

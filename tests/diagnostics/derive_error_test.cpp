@@ -17,7 +17,7 @@ TEST(DeriveErrorTokens, ReportedIsUnreachableBlockAtCallSite) {
   const TokenStream tokens = error_tokens(DeriveError::reported());
   EXPECT_EQ(print(tokens), "{ unreachable ! () ; }");
   ASSERT_EQ(tokens.size(), 1u);
-  const Group& block = std::get<Group>(tokens[0]);
+  const Group& block = get<Group>(tokens[0]);
   EXPECT_EQ(block.span, t.host.call_site());
   for (const TokenTree& tree : block.inner()) EXPECT_EQ(span_of(tree), t.host.call_site());
 }

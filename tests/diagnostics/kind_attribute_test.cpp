@@ -30,7 +30,7 @@ std::string summary(const DeriveResult<std::optional<KindAttribute>>& result) {
     if (const ApplicabilityKeyword* a = kind.fixed_applicability.peek_value()) {
       TokenStream tokens;
       applicability_tokens(*a, tokens);
-      out += " applicability=" + std::get<Ident>(tokens[tokens.size() - 1]).text;
+      out += " applicability=" + std::string(get<Ident>(tokens[tokens.size() - 1]).text());
     }
   }
   if (kind.tag == SubdiagnosticKind::Suggestion) {
@@ -44,7 +44,9 @@ std::string summary(const DeriveResult<std::optional<KindAttribute>>& result) {
 }
 
 // How many code identifiers one call used up.
-uint32_t code_number(const Ident& ident) { return static_cast<uint32_t>(std::stoul(ident.text.substr(7))); }
+uint32_t code_number(const Ident& ident) {
+  return static_cast<uint32_t>(std::stoul(std::string(ident.text()).substr(7)));
+}
 
 TEST(ReadKindAttribute, KindsSlugsAndItems) {
   const struct {

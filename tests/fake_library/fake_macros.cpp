@@ -16,9 +16,9 @@ namespace {
 // The identifier after `struct`, `enum` or `union`.
 Ident item_name(const TokenStream& item) {
   for (size_t i = 0; i + 1 < item.size(); ++i) {
-    const Ident* keyword = std::get_if<Ident>(&item[i]);
+    const Ident* keyword = get_if<Ident>(&item[i]);
     if (keyword && (keyword->is("struct") || keyword->is("enum") || keyword->is("union")))
-      if (const Ident* name = std::get_if<Ident>(&item[i + 1])) return *name;
+      if (const Ident* name = get_if<Ident>(&item[i + 1])) return *name;
   }
   panic("no item name");
 }

@@ -88,7 +88,7 @@ TEST_P(FluentMessagesGrammar, RefusesTheInputWithoutReadingAnyFile) {
   write("src/a.ftl", "bad = {\n");
   EXPECT_TRUE(expand(GetParam().input).empty());
   ASSERT_EQ(output_.size(), 3u) << output_.to_string();
-  EXPECT_EQ(output_.to_string(), "compile_error ! { " + Literal::string(GetParam().message).text + " }");
+  EXPECT_EQ(output_.to_string(), "compile_error ! { " + std::string(Literal::string(GetParam().message).text()) + " }");
   EXPECT_EQ(spanned_text(span_of(output_[0])), GetParam().at);
 }
 
@@ -112,11 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The bracket group of DEFAULT_LOCALE_RESOURCES, printed.
 std::string includes_of(const TokenStream& output) {
-  const TokenStream& module = std::get<Group>(output[output.size() - 1]).inner();
-  auto equals = std::find_if(module.begin(), module.end(), [](const TokenTree& t) {
-    return std::holds_alternative<Punct>(t) && std::get<Punct>(t).ch == '=';
-  });
-  auto list = std::find_if(equals, module.end(), [](const TokenTree& t) { return std::holds_alternative<Group>(t); });
+  TokenView module = get<Group>(output[output.size() - 1]).inner();
+  auto equals = std::find_if(module.begin(), module.end(),
+                             [](const TokenTree& t) { return holds<Punct>(t) && get<Punct>(t).ch == '='; });
+  auto list = std::find_if(equals, module.end(), [](const TokenTree& t) { return holds<Group>(t); });
   return list == module.end() ? "" : TokenStream{*list}.to_string();
 }
 
@@ -179,12 +178,12 @@ TEST_P(FluentMessagesNames, ReportsAndStillEmitsEveryConstant) {
   testing::internal::CaptureStderr();  // the snippets of a resource that does not parse
   EXPECT_EQ(expand(input), GetParam().diagnostics) << GetParam().what;
   testing::internal::GetCapturedStderr();
-  const auto& module = std::get<Group>(output_[output_.size() - 1]).inner();
+  const auto& module = get<Group>(output_[output_.size() - 1]).inner();
   std::string constants;
   for (size_t i = 0; i + 2 < module.size(); ++i) {
-    const Ident* word = std::get_if<Ident>(&module[i]);
-    if (word && word->text == "const" && i > 0 && std::get_if<Ident>(&module[i - 1])) {
-      constants += (constants.empty() ? "" : " ") + std::get<Ident>(module[i + 1]).text;
+    const Ident* word = get_if<Ident>(&module[i]);
+    if (word && word->text() == "const" && i > 0 && get_if<Ident>(&module[i - 1])) {
+      constants += (constants.empty() ? "" : " ") + std::string(get<Ident>(module[i + 1]).text());
     }
   }
   EXPECT_EQ(constants, GetParam().constants) << GetParam().what;
@@ -228,16 +227,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- where the output stands -------------------------------------------------
 
-void collect_spans(const TokenStream& stream, std::vector<std::pair<std::string, Span>>& out) {
+void collect_spans(TokenView stream, std::vector<std::pair<std::string, Span>>& out) {
   for (const TokenTree& tree : stream) {
-    if (const Group* g = std::get_if<Group>(&tree)) collect_spans(g->inner(), out);
-    out.emplace_back(std::visit(
-                         [](const auto& t) -> std::string {
-                           if constexpr (std::is_same_v<std::decay_t<decltype(t)>, Ident>) return t.text;
-                           return "";
-                         },
-                         tree),
-                     span_of(tree));
+    if (const Group* g = get_if<Group>(&tree)) collect_spans(g->inner(), out);
+    const Ident* ident = get_if<Ident>(&tree);
+    out.emplace_back(ident ? std::string(ident->text()) : std::string(), span_of(tree));
   }
 }
 

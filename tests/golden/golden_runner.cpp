@@ -101,18 +101,18 @@ void check_output(const Case& c, const std::string& actual) {
 
 // The text by which a span check names a token.
 std::string token_text(const TokenTree& tree) {
-  switch (tree.index()) {
-    case 0: return std::string(1, "({[ "[static_cast<int>(std::get<Group>(tree).delimiter)]);
-    case 1: return std::get<Ident>(tree).to_string();
-    case 2: return std::string(1, std::get<Punct>(tree).ch);
-    default: return std::get<Literal>(tree).text;
+  switch (tree.kind()) {
+    case TokenKind::Group: return std::string(1, "({[ "[static_cast<int>(get<Group>(tree).delimiter)]);
+    case TokenKind::Ident: return get<Ident>(tree).to_string();
+    case TokenKind::Punct: return std::string(1, get<Punct>(tree).ch);
+    default: return std::string(get<Literal>(tree).text());
   }
 }
 
-void flatten(const TokenStream& stream, std::vector<const TokenTree*>& out) {
+void flatten(TokenView stream, std::vector<const TokenTree*>& out) {
   for (const TokenTree& tree : stream) {
     out.push_back(&tree);
-    if (const Group* g = std::get_if<Group>(&tree)) flatten(g->inner(), out);
+    if (const Group* g = get_if<Group>(&tree)) flatten(g->inner(), out);
   }
 }
 

@@ -91,7 +91,7 @@ TEST_F(Bridge, TheLibraryAsksTheHostAboutSpans) {
   EXPECT_EQ(data.range.lo, 0u);
   EXPECT_EQ(data.range.hi, 24u);
   EXPECT_EQ(data.range.line, 1u);
-  EXPECT_EQ(std::get<Literal>(e.tokens[2]).text, "\"src/input.rs\"");
+  EXPECT_EQ(get<Literal>(e.tokens[2]).text(), "\"src/input.rs\"");
 }
 
 TEST_F(Bridge, DiagnosticsArriveWhenEmittedWithTheirChildren) {

@@ -204,13 +204,13 @@ struct SpanCase {
 };
 
 // Flattens a stream (groups before their contents) with each tree's span data.
-void collect(const TokenStream& stream, const LocalHost& host, std::vector<std::pair<std::string, SpanData>>& out) {
+void collect(TokenView stream, const LocalHost& host, std::vector<std::pair<std::string, SpanData>>& out) {
   for (const TokenTree& tree : stream) {
     TokenStream one{tree};
     std::string text = dump(one);
-    if (std::holds_alternative<Group>(tree)) text = text.substr(0, 1);
+    if (holds<Group>(tree)) text = text.substr(0, 1);
     out.emplace_back(text, host.spans.at(span_of(tree)));
-    if (const auto* g = std::get_if<Group>(&tree)) collect(g->inner(), host, out);
+    if (const auto* g = get_if<Group>(&tree)) collect(g->inner(), host, out);
   }
 }
 
@@ -243,7 +243,7 @@ TEST(Lexer, DocCommentTokensShareTheCommentSpan) {
   ASSERT_EQ(seen.size(), 8u);  // x # ! [ doc = "..." y
   Span comment = span_of(tokens[1]);
   for (size_t i = 1; i < 7; ++i) EXPECT_EQ(seen[i].second.range.lo, 4u) << seen[i].first;
-  const auto& group = std::get<Group>(tokens[3]);
+  const auto& group = get<Group>(tokens[3]);
   EXPECT_EQ(group.span, comment);
   for (const TokenTree& t : group.inner()) EXPECT_EQ(span_of(t), comment);
   EXPECT_EQ(host.spans.at(comment).range.hi, 11u);
@@ -368,12 +368,12 @@ TEST(Lexer, DeepButAllowedNestingLexes) {
   FixedSpanSource spans(Span{1});
   LexResult result = lex(source, spans);
   ASSERT_FALSE(result.error) << result.error->message;
-  const TokenStream* level = &result.tokens;
+  TokenView level = result.tokens;
   for (uint32_t depth = 0; depth < kMaxGroupDepth; ++depth) {
-    ASSERT_EQ(level->size(), 1u);
-    level = &std::get<Group>((*level)[0]).inner();
+    ASSERT_EQ(level.size(), 1u);
+    level = get<Group>(level[0]).inner();
   }
-  EXPECT_TRUE(level->empty());
+  EXPECT_TRUE(level.empty());
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST(NewtypeDeclarationErrors, BecomeOneCompileErrorAtTheProblem) {
     EXPECT_EQ(print(output), std::string("compile_error ! { \"") + c.message + "\" }");
     ASSERT_EQ(output.size(), 3u);
     EXPECT_EQ(position(host, span_of(output[0])), c.at);
-    const Group& braces = std::get<Group>(output[2]);
+    const Group& braces = get<Group>(output[2]);
     EXPECT_EQ(position(host, span_of(braces.inner()[0])), c.at);
   }
 }

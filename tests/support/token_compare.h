@@ -11,41 +11,40 @@
 namespace vakto::testing {
 
 inline std::string describe(const TokenTree& tree) {
-  switch (tree.index()) {
-    case 0: {
-      const Group& g = std::get<Group>(tree);
+  switch (tree.kind()) {
+    case TokenKind::Group: {
+      const Group& g = get<Group>(tree);
       static const char* const names[] = {"( )", "{ }", "[ ]", "none-delimited"};
       return std::string("group ") + names[static_cast<int>(g.delimiter)];
     }
-    case 1: {
-      const Ident& id = std::get<Ident>(tree);
+    case TokenKind::Ident: {
+      const Ident& id = get<Ident>(tree);
       return "ident `" + id.to_string() + "`";
     }
-    case 2: {
-      const Punct& p = std::get<Punct>(tree);
+    case TokenKind::Punct: {
+      const Punct& p = get<Punct>(tree);
       return std::string("punct `") + p.ch + (p.spacing == Spacing::Joint ? "` joint" : "` alone");
     }
-    default: return "literal `" + std::get<Literal>(tree).text + "`";
+    default: return "literal `" + std::string(get<Literal>(tree).text()) + "`";
   }
 }
 
 namespace detail {
 
-inline std::optional<std::string> first_difference(const TokenStream& a, const TokenStream& b, bool spans,
-                                                   const std::string& where) {
+inline std::optional<std::string> first_difference(TokenView a, TokenView b, bool spans, const std::string& where) {
   for (size_t i = 0; i < a.size() || i < b.size(); ++i) {
     std::string at = where + "/" + std::to_string(i);
     if (i >= a.size()) return at + ": missing " + describe(b[i]);
     if (i >= b.size()) return at + ": extra " + describe(a[i]);
     const TokenTree& x = a[i];
     const TokenTree& y = b[i];
-    if (describe(x) != describe(y) || (x.index() == 1 && std::get<Ident>(x).raw != std::get<Ident>(y).raw))
+    if (describe(x) != describe(y) || (x.kind() == TokenKind::Ident && get<Ident>(x).raw != get<Ident>(y).raw))
       return at + ": " + describe(x) + " where " + describe(y) + " was expected";
     if (spans && span_of(x) != span_of(y))
       return at + ": " + describe(x) + " has span " + std::to_string(span_of(x).handle) + ", expected " +
              std::to_string(span_of(y).handle);
-    if (x.index() == 0) {
-      if (auto d = first_difference(std::get<Group>(x).inner(), std::get<Group>(y).inner(), spans, at)) return d;
+    if (x.kind() == TokenKind::Group) {
+      if (auto d = first_difference(get<Group>(x).inner(), get<Group>(y).inner(), spans, at)) return d;
     }
   }
   return std::nullopt;
@@ -54,7 +53,7 @@ inline std::optional<std::string> first_difference(const TokenStream& a, const T
 }  // namespace detail
 
 // `actual` against `expected`; positions are written as /index/index...
-inline std::string token_difference(const TokenStream& actual, const TokenStream& expected, bool compare_spans) {
+inline std::string token_difference(TokenView actual, TokenView expected, bool compare_spans) {
   return detail::first_difference(actual, expected, compare_spans, "").value_or("");
 }
 

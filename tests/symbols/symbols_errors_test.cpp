@@ -26,16 +26,16 @@ std::vector<std::string> errors_of(LocalHost& host, std::string_view source) {
   std::vector<std::string> errors;
   size_t i = 0;
   while (i < output.size()) {
-    const Ident* id = std::get_if<Ident>(&output[i]);
-    if (id && id->text == "compile_error") break;
+    const Ident* id = get_if<Ident>(&output[i]);
+    if (id && id->text() == "compile_error") break;
     ++i;
   }
   for (; i + 2 < output.size(); i += 3) {
-    const Ident& name = std::get<Ident>(output[i]);
-    const Group& body = std::get<Group>(output[i + 2]);
-    EXPECT_EQ(name.text, "compile_error");
+    const Ident& name = get<Ident>(output[i]);
+    const Group& body = get<Group>(output[i + 2]);
+    EXPECT_EQ(name.text(), "compile_error");
     EXPECT_EQ(name.span, body.span) << "an error made from one span starts and ends there";
-    const std::string literal = std::get<Literal>(body.inner()[0]).text;
+    const std::string literal(get<Literal>(body.inner()[0]).text());
     errors.push_back(literal.substr(1, literal.size() - 2) + " @ " + where(host, body.span));
   }
   EXPECT_EQ(i, output.size()) << "a partial compile_error at the end";

@@ -12,10 +12,10 @@ namespace vakto {
 namespace {
 
 // Every token of `stream`, groups included, that is not at the call site.
-void collect_input_spans(const TokenStream& stream, std::vector<std::string>& out) {
+void collect_input_spans(TokenView stream, std::vector<std::string>& out) {
   for (const TokenTree& tree : stream) {
     if (span_of(tree) != Span::call_site()) out.push_back(print(tree));
-    if (const Group* group = std::get_if<Group>(&tree)) collect_input_spans(group->inner(), out);
+    if (const Group* group = get_if<Group>(&tree)) collect_input_spans(group->inner(), out);
   }
 }
 

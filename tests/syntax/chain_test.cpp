@@ -103,16 +103,16 @@ TEST(LongChainRelease, KeepsTheLinksHeldElsewhere) {
   });
 }
 
-const TokenTree* tree_after_ident(const TokenStream& stream, std::string_view word) {
+const TokenTree* tree_after_ident(TokenView stream, std::string_view word) {
   for (size_t i = 0; i + 1 < stream.size(); ++i) {
-    if (const Ident* id = std::get_if<Ident>(&stream[i]); id && id->is(word)) return &stream[i + 1];
+    if (const Ident* id = get_if<Ident>(&stream[i]); id && id->is(word)) return &stream[i + 1];
   }
   return nullptr;
 }
 
-const Group* first_group(const TokenStream& stream, Delimiter delimiter) {
+const Group* first_group(TokenView stream, Delimiter delimiter) {
   for (const TokenTree& tree : stream) {
-    if (const Group* g = std::get_if<Group>(&tree); g && g->delimiter == delimiter) return g;
+    if (const Group* g = get_if<Group>(&tree); g && g->delimiter == delimiter) return g;
   }
   return nullptr;
 }

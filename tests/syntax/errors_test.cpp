@@ -107,7 +107,7 @@ TEST(Errors, CompileErrorTokens) {
   ASSERT_EQ(out.size(), 6u);
   const Span expected[] = {a, a, b, b, b, b};
   for (size_t i = 0; i < out.size(); ++i) EXPECT_EQ(span_of(out[i]), expected[i]) << i;
-  EXPECT_EQ(span_of(std::get<Group>(out[2]).inner()[0]), b);
+  EXPECT_EQ(span_of(get<Group>(out[2]).inner()[0]), b);
 }
 
 }  // namespace

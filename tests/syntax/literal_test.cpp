@@ -99,7 +99,7 @@ TEST(Literal, IntegerDigitsInBaseTen) {
     EXPECT_EQ(node->digits(), c.digits) << c.text;
     EXPECT_EQ(node->suffix, c.suffix) << c.text;
     EXPECT_EQ(node->value_u32(), c.value) << c.text;
-    EXPECT_EQ(node->token.text, c.text);
+    EXPECT_EQ(node->token.text(), c.text);
   }
   for (const char* not_int : {"1.5", "1f32", "\"1\"", "x1", "0b2"})
     EXPECT_FALSE(IntLiteralNode::from_text(not_int, Span{}));

@@ -100,7 +100,8 @@ std::string summary(const TypeNode& t) {
       break;
     }
     case TypeKind::Reference:
-      out += (t.lifetime ? " '" + t.lifetime->name() : "") + (t.is_mut ? " mut" : "") + " " + summary(*t.elem);
+      out += (t.lifetime ? " '" + std::string(t.lifetime->name()) : "") + (t.is_mut ? " mut" : "") + " " +
+             summary(*t.elem);
       break;
     case TypeKind::Ptr: out += (t.is_mut ? " mut " : " const ") + summary(*t.elem); break;
     case TypeKind::Slice:

@@ -7,7 +7,7 @@ namespace {
 
 std::string describe(const TokenTree& t) { return print(t); }
 
-std::string difference(const TokenStream& a, const TokenStream& b, const std::string& where) {
+std::string difference(TokenView a, TokenView b, const std::string& where) {
   if (a.size() != b.size())
     return where + ": " + std::to_string(a.size()) + " trees vs " + std::to_string(b.size()) + " (" + print(a) + " | " +
            print(b) + ")";
@@ -15,15 +15,15 @@ std::string difference(const TokenStream& a, const TokenStream& b, const std::st
     const TokenTree& x = a[i];
     const TokenTree& y = b[i];
     std::string at = where + "[" + std::to_string(i) + "]";
-    if (x.index() != y.index()) return at + ": " + describe(x) + " vs " + describe(y);
+    if (x.kind() != y.kind()) return at + ": " + describe(x) + " vs " + describe(y);
     if (span_of(x) != span_of(y)) return at + ": span of " + describe(x);
-    if (const Group* g = std::get_if<Group>(&x)) {
-      const Group& h = std::get<Group>(y);
+    if (const Group* g = get_if<Group>(&x)) {
+      const Group& h = get<Group>(y);
       if (g->delimiter != h.delimiter) return at + ": delimiter";
       std::string inner = difference(g->inner(), h.inner(), at);
       if (!inner.empty()) return inner;
-    } else if (const Punct* p = std::get_if<Punct>(&x)) {
-      const Punct& q = std::get<Punct>(y);
+    } else if (const Punct* p = get_if<Punct>(&x)) {
+      const Punct& q = get<Punct>(y);
       if (p->ch != q.ch || p->spacing != q.spacing) return at + ": " + describe(x) + " vs " + describe(y);
     } else if (describe(x) != describe(y)) {
       return at + ": " + describe(x) + " vs " + describe(y);
@@ -34,7 +34,7 @@ std::string difference(const TokenStream& a, const TokenStream& b, const std::st
 
 }  // namespace
 
-std::string token_difference(const TokenStream& a, const TokenStream& b) { return difference(a, b, ""); }
+std::string token_difference(TokenView a, TokenView b) { return difference(a, b, ""); }
 
 std::string span_text(const LocalHost& host, std::string_view source, Span span) {
   if (!host.spans.contains(span)) return "<no span>";

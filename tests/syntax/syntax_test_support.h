@@ -16,7 +16,7 @@
 namespace vakto::syntax_test {
 
 // Empty when equal, else where and how they differ.
-std::string token_difference(const TokenStream& a, const TokenStream& b);
+std::string token_difference(TokenView a, TokenView b);
 
 // The source text that a span covers in `host`'s table (one lexed file).
 std::string span_text(const LocalHost& host, std::string_view source, Span span);

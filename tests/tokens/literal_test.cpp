@@ -30,7 +30,7 @@ TEST_F(LiteralTest, StringEscapesQuotesBackslashesAndControls) {
       {"é ☃ 😀 ' {}", "\"é ☃ 😀 ' {}\""},
       {"bad \xFF byte", "\"bad \uFFFD byte\""},
   };
-  for (const Case& c : cases) EXPECT_EQ(Literal::string(c.value).text, c.text);
+  for (const Case& c : cases) EXPECT_EQ(Literal::string(c.value).text(), c.text);
 }
 
 TEST_F(LiteralTest, StringOfEveryByteLexesAsOneLiteral) {
@@ -38,16 +38,16 @@ TEST_F(LiteralTest, StringOfEveryByteLexesAsOneLiteral) {
     std::string value = "x";
     value.push_back(static_cast<char>(b));
     Literal lit = Literal::string(value);
-    EXPECT_EQ(Literal::from_source(lit.text, Span::call_site()).text, lit.text) << b;
+    EXPECT_EQ(Literal::from_source(lit.text(), Span::call_site()).text(), lit.text()) << b;
   }
 }
 
 TEST_F(LiteralTest, Integers) {
-  EXPECT_EQ(Literal::u32(5).text, "5u32");
-  EXPECT_EQ(Literal::u32(4294967295u).text, "4294967295u32");
-  EXPECT_EQ(Literal::usize(0).text, "0usize");
-  EXPECT_EQ(Literal::usize(18446744073709551615ull).text, "18446744073709551615usize");
-  EXPECT_EQ(Literal::unsuffixed(42).text, "42");
+  EXPECT_EQ(Literal::u32(5).text(), "5u32");
+  EXPECT_EQ(Literal::u32(4294967295u).text(), "4294967295u32");
+  EXPECT_EQ(Literal::usize(0).text(), "0usize");
+  EXPECT_EQ(Literal::usize(18446744073709551615ull).text(), "18446744073709551615usize");
+  EXPECT_EQ(Literal::unsuffixed(42).text(), "42");
   EXPECT_EQ(Literal::u32(1).span, Span::call_site());
 }
 
@@ -56,10 +56,10 @@ TEST_F(LiteralTest, FromSourceTakesExactlyOneLiteral) {
   for (std::string_view source :
        {"1", "0xFF_u8", "1.5e3f64", "'a'", "b'x'", "\"s\"", "r#\"r\"#", "br\"b\"", "c\"c\""}) {
     Literal lit = Literal::from_source(source, at);
-    EXPECT_EQ(lit.text, source);
+    EXPECT_EQ(lit.text(), source);
     EXPECT_EQ(lit.span, at);
   }
-  EXPECT_EQ(Literal::from_source("  7 ", at).text, "7");
+  EXPECT_EQ(Literal::from_source("  7 ", at).text(), "7");
   for (std::string_view bad : {"", "a", "1 2", "-1", "\"open", "(1)", "'a", "0x"}) {
     EXPECT_THROW(Literal::from_source(bad, at), Panic) << bad;
   }

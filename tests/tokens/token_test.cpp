@@ -11,7 +11,7 @@ TEST(Ident, RawPrefixAndComparison) {
   HostScope scope(host);
   Ident raw = Ident::make("r#type");
   EXPECT_TRUE(raw.raw);
-  EXPECT_EQ(raw.text, "type");
+  EXPECT_EQ(raw.text(), "type");
   EXPECT_EQ(raw.to_string(), "r#type");
   EXPECT_FALSE(raw.is("type"));
   EXPECT_TRUE(raw == "r#type");
@@ -27,7 +27,7 @@ TEST(TokenStream, GroupsShareTheirContents) {
   TokenStream inner{Ident::make("a")};
   Group g(Delimiter::Brace, inner, Span::call_site());
   TokenTree copy = g;
-  EXPECT_EQ(std::get<Group>(copy).stream.get(), g.stream.get());
+  EXPECT_EQ(get<Group>(copy).inner().data(), g.inner().data());
 }
 
 }  // namespace

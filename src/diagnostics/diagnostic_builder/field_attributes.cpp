@@ -121,7 +121,7 @@ TokenStream plain_field_argument(const DiagnosticArmState& state, const FieldBin
         .emit();
     return error_tokens(DeriveError::reported());
   }
-  Ident name(field.ident->text, field.ident->span);
+  Ident name(field.ident->text(), field.ident->span);
   return quote("#diag.set_arg(stringify!(#name), #binding);",
                {{"diag", state.diag()}, {"name", name}, {"binding", binding.ident}});
 }
@@ -153,7 +153,7 @@ DeriveResult<TokenStream> field_attribute_dispatch(DiagnosticArmState& state, co
 
 TokenStream spanned_kind_call(const DiagnosticArmState& state, const TokenStream& value, const Ident& method,
                               const PathNode& slug) {
-  Ident spanned("span_" + method.text, method.span);
+  Ident spanned("span_" + std::string(method.text()), method.span);
   TokenStream message;
   push_message_path(message, slug);
   return quote("#diag.#method(#value, #message);",

@@ -121,7 +121,7 @@ void Expansion::add_message(const Resource& resource, const fluent::Entry& messa
   std::string id(message.id);
   message_spans.emplace(id, at);
   if (id.find('-') != std::string::npos) report(at, "name `" + id + "` contains a '-' character", kReplaceDashes);
-  std::string prefix = resource.name.text + "_";
+  std::string prefix = std::string(resource.name.text()) + "_";
   std::string snake = snake_case(id);
   if (!snake.starts_with(prefix)) {
     report(at, "name `" + id + "` does not start with the crate name",

@@ -139,8 +139,9 @@ TokenStream emit_plain_field_arg(const SubdiagnosticArmState& state, const Field
                                         {"name the field, or give it an attribute such as `#[skip_arg]`"}));
   }
   const Span site = Span::call_site();
-  TokenStream stringify{Ident("stringify", site), Punct{'!', Spacing::Alone, site},
-                        Group(Delimiter::Parenthesis, TokenStream{Ident(field.ident->text, field.ident->span)}, site)};
+  TokenStream stringify{
+      Ident("stringify", site), Punct{'!', Spacing::Alone, site},
+      Group(Delimiter::Parenthesis, TokenStream{Ident(field.ident->text(), field.ident->span)}, site)};
   CallArgs args;
   args.add(stringify).add(binding.ident);
   TokenStream out;
