@@ -115,7 +115,7 @@ inline std::string check_spans(std::string_view text, const Positions& positions
 
 inline std::string check_lex_roundtrip(std::string_view text, SpacingRule rule) {
   RecordingSpanSource spans;
-  LexOptions options{rule, nullptr};
+  LexOptions options{rule};
   LexResult first = lex(text, spans, options);
   Positions positions(text);
   if (first.error) {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/builder/quote.h"
 #include "platform/host/panic.h"
 
 namespace vakto {
@@ -10,20 +9,20 @@ namespace vakto {
 namespace {
 
 template <class Node>
-Node parse_code(std::string_view code, const char* what) {
-  ParseResult<Node> node = parse_all<Node>(quote(code));
+Node parse_code(const TokenStream& tokens, std::string_view code, const char* what) {
+  ParseResult<Node> node = parse_all<Node>(tokens);
   if (!node) panic(std::string("invalid ") + what + " `" + std::string(code) + "`: " + node.error().message());
   return std::move(node).value();
 }
 
 }  // namespace
 
-GenericParamNode generic_param_from(std::string_view code) {
-  return parse_code<GenericParamNode>(code, "generic parameter");
+GenericParamNode parse_added_generic_param(const TokenStream& tokens, std::string_view code) {
+  return parse_code<GenericParamNode>(tokens, code, "generic parameter");
 }
 
-WherePredicateNode where_predicate_from(std::string_view code) {
-  return parse_code<WherePredicateNode>(code, "where predicate");
+WherePredicateNode parse_added_where_predicate(const TokenStream& tokens, std::string_view code) {
+  return parse_code<WherePredicateNode>(tokens, code, "where predicate");
 }
 
 }  // namespace vakto

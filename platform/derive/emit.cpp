@@ -43,12 +43,12 @@ TokenStream shape_emit_bound_impl(const DeriveShape& shape, const TokenStream& t
 
   TokenStream contents;
   if (const Ident* crate = leading_crate(trait_path)) {
-    quote_into(contents, "extern crate #name;", {{"name", *crate}});
+    quote_into<"extern crate #name;">(contents, {{"name", *crate}});
   }
   push_impl_head(contents, params, ptr(generics.lt), ptr(generics.gt), trait_path, item, where);
   contents.push(Group(Delimiter::Brace, std::move(body), Span::call_site()));
-  return quote("#[allow(non_upper_case_globals)] #[doc(hidden)] const #name: () = { #contents };",
-               {{"name", hidden_constant_name(trait_path, item.ident)}, {"contents", contents}});
+  return quote<"#[allow(non_upper_case_globals)] #[doc(hidden)] const #name: () = { #contents };">(
+      {{"name", hidden_constant_name(trait_path, item.ident)}, {"contents", contents}});
 }
 
 }  // namespace vakto

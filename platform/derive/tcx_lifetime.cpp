@@ -12,7 +12,7 @@ void add_tcx_lifetime_unless_declared(DeriveShape& shape) {
   for (const GenericParamNode& param : shape.item->generics.params) {
     if (is_tcx_lifetime(param)) return;
   }
-  shape_add_extra_generic(shape, generic_param_from("'tcx"));
+  shape_add_extra_generic(shape, generic_param_from<"'tcx">());
 }
 
 }  // namespace vakto

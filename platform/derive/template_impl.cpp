@@ -121,8 +121,8 @@ TokenStream shape_emit_impl(const DeriveShape& shape, const TokenStream& impl_te
   }
   contents.append(std::move(parsed->after));
   Ident name = hidden_constant_name(parsed->blocks.front().trait, shape.item->ident);
-  return quote("#[allow(non_upper_case_globals)] const #name: () = { #contents };",
-               {{"name", name}, {"contents", contents}});
+  return quote<"#[allow(non_upper_case_globals)] const #name: () = { #contents };">(
+      {{"name", name}, {"contents", contents}});
 }
 
 }  // namespace vakto

@@ -39,7 +39,7 @@ class Scanner {
         end_(source.data() + source.size()),
         options_(options),
         lines_(text_, text_),
-        builder_(text_, spans, options.splicer) {
+        builder_(text_, spans) {
     if (source.starts_with("\xEF\xBB\xBF")) {  // a byte order mark is not part of the text
       p_ += 3;
       lines_ = LineTracker(text_, p_);
@@ -192,6 +192,7 @@ class Scanner {
       group.records += records;
     } else {
       top_level_ += records;
+      top_trees_ += trees;
       if (records_.size() >= kBuildBatch) build_waiting();
     }
   }
@@ -199,11 +200,12 @@ class Scanner {
   void build_waiting() {
     // Grow geometrically: templates are often appended one after another to
     // a stream that keeps growing, and an exact reserve would copy it each time.
-    size_t needed = out_.size() + top_level_;
+    size_t needed = out_.size() + top_trees_;
     if (needed > out_.capacity()) out_.reserve(std::max(needed, 2 * out_.capacity()));
-    builder_.build(records_, top_level_, out_);
+    builder_.build(records_, top_level_, top_trees_, out_);
     records_.clear();
     top_level_ = 0;
+    top_trees_ = 0;
   }
 
   void fail(const char* at, std::string message) {
@@ -443,6 +445,7 @@ class Scanner {
   std::vector<FlatToken> records_;  // not yet built, in source order
   std::vector<uint32_t> frames_;    // indices in records_ of the open groups
   size_t top_level_ = 0;            // top-level records in records_
+  size_t top_trees_ = 0;            // the trees they make
   std::optional<LexError> error_;
 };
 

@@ -60,18 +60,8 @@ enum class SpacingRule : uint8_t {
   Operators,
 };
 
-// Replaces `#name` in a token builder template with the tokens of a value.
-class Splicer {
- public:
-  virtual ~Splicer() = default;
-  // Appends the value called `name` to `out` and returns true; false when no
-  // value has that name (the `#` and the identifier then stay as they are).
-  virtual bool splice(std::string_view name, std::vector<TokenTree>& out) = 0;
-};
-
 struct LexOptions {
   SpacingRule spacing = SpacingRule::Adjacent;
-  Splicer* splicer = nullptr;
   // Tokens point into the text they were lexed from. Unless the caller keeps
   // the text for as long as the tokens are used, the lexer copies it into the
   // token arena first.

@@ -1,7 +1,6 @@
 #pragma once
 // Turns the scanner's records into token trees: spans from the span source,
-// each group's stream allocated at its final size, `#name` splices done.
-#include <memory>
+// each group's contents made in the token arena at their final size.
 #include <string_view>
 #include <vector>
 
@@ -12,23 +11,19 @@ namespace vakto::lexflat {
 
 class TreeBuilder {
  public:
-  TreeBuilder(const char* text, SpanSource& spans, Splicer* splicer) : text_(text), spans_(spans), splicer_(splicer) {}
+  TreeBuilder(const char* text, SpanSource& spans) : text_(text), spans_(spans) {}
 
-  // Appends the trees of `records`, which hold `top_level` complete
+  // Appends the `trees` trees of `records`, which hold `top_level` complete
   // top-level records (with the records of their groups), to `out`.
-  void build(const std::vector<FlatToken>& records, size_t top_level, std::vector<TokenTree>& out);
+  void build(const std::vector<FlatToken>& records, size_t top_level, size_t trees, std::vector<TokenTree>& out);
 
  private:
-  // `after_hash`: the last tree out is a `#` of the text, which an identifier
-  // naming a value replaces.
-  size_t build_trees(const FlatToken* records, size_t count, std::vector<TokenTree>& out, bool& after_hash);
-  void build_doc(const FlatToken& record, std::vector<TokenTree>& out);
-  bool splice(std::string_view name, std::vector<TokenTree>& out);
+  // Writes the trees of `count` records to `out`; returns the records used.
+  size_t build_trees(const FlatToken* records, size_t count, TokenTree* out);
+  TokenTree* build_doc(const FlatToken& record, TokenTree* out);
 
   const char* text_;
   SpanSource& spans_;
-  Splicer* splicer_;
-  bool top_after_hash_ = false;
 };
 
 }  // namespace vakto::lexflat

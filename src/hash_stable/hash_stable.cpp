@@ -14,8 +14,8 @@ namespace {
 // match over the variants.
 TokenStream hash_stable_method_body(const DeriveShape& shape) {
   TokenStream arms = shape_arms_per_binding(shape, hash_stable_field_stmt);
-  if (shape.item->kind != ItemKind::Enum) return quote("match *self { #arms }", {{"arms", arms}});
-  return quote("::std::mem::discriminant(self).hash_stable(__hcx, __hasher); match *self { #arms }", {{"arms", arms}});
+  if (shape.item->kind != ItemKind::Enum) return quote<"match *self { #arms }">({{"arms", arms}});
+  return quote<"::std::mem::discriminant(self).hash_stable(__hcx, __hasher); match *self { #arms }">({{"arms", arms}});
 }
 
 }  // namespace
@@ -39,27 +39,27 @@ TokenStream hash_stable_field_stmt(const FieldBinding& binding) {
 }
 
 TokenStream derive_hash_stable(DeriveShape& shape) {
-  shape_add_extra_generic(shape, generic_param_from("'__ctx"));
+  shape_add_extra_generic(shape, generic_param_from<"'__ctx">());
   shape_set_bound_mode(shape, BoundMode::TypeParams);
   TokenStream body = hash_stable_method_body(shape);
-  return shape_emit_bound_impl(shape,
-                               quote("::vakto_data_structures::stable_hasher::HashStable<"
-                                     "::vakto_query_system::ich::StableHashingContext<'__ctx>,>"),
-                               quote("#[inline] fn hash_stable(&self, "
-                                     "__hcx: &mut ::vakto_query_system::ich::StableHashingContext<'__ctx>, "
-                                     "__hasher: &mut ::vakto_data_structures::stable_hasher::StableHasher) { #body }",
-                                     {{"body", body}}));
+  return shape_emit_bound_impl(
+      shape,
+      quote<"::vakto_data_structures::stable_hasher::HashStable<"
+            "::vakto_query_system::ich::StableHashingContext<'__ctx>,>">(),
+      quote<"#[inline] fn hash_stable(&self, "
+            "__hcx: &mut ::vakto_query_system::ich::StableHashingContext<'__ctx>, "
+            "__hasher: &mut ::vakto_data_structures::stable_hasher::StableHasher) { #body }">({{"body", body}}));
 }
 
 TokenStream derive_hash_stable_generic(DeriveShape& shape) {
-  shape_add_extra_generic(shape, generic_param_from("__CTX"));
+  shape_add_extra_generic(shape, generic_param_from<"__CTX">());
   shape_set_bound_mode(shape, BoundMode::TypeParams);
-  shape_add_extra_predicate(shape, where_predicate_from("__CTX: crate::HashStableContext"));
+  shape_add_extra_predicate(shape, where_predicate_from<"__CTX: crate::HashStableContext">());
   TokenStream body = hash_stable_method_body(shape);
-  return shape_emit_bound_impl(shape, quote("::vakto_data_structures::stable_hasher::HashStable<__CTX>"),
-                               quote("#[inline] fn hash_stable(&self, __hcx: &mut __CTX, "
-                                     "__hasher: &mut ::vakto_data_structures::stable_hasher::StableHasher) { #body }",
-                                     {{"body", body}}));
+  return shape_emit_bound_impl(
+      shape, quote<"::vakto_data_structures::stable_hasher::HashStable<__CTX>">(),
+      quote<"#[inline] fn hash_stable(&self, __hcx: &mut __CTX, "
+            "__hasher: &mut ::vakto_data_structures::stable_hasher::StableHasher) { #body }">({{"body", body}}));
 }
 
 }  // namespace vakto

@@ -22,12 +22,12 @@ TokenStream lifted_type(const DeriveShape& shape) {
     switch (param.kind) {
       case GenericParamKind::Lifetime:
         if (is_tcx_lifetime(param)) {
-          quote_into(arg, "'__lifted");
+          quote_into<"'__lifted">(arg);
         } else {
           param.lifetime->to_tokens(arg);
         }
         break;
-      case GenericParamKind::Type: quote_into(arg, "#name::Lifted", {{"name", param.ident}}); break;
+      case GenericParamKind::Type: quote_into<"#name::Lifted">(arg, {{"name", param.ident}}); break;
       case GenericParamKind::Const:
         // A const argument has no lifted form; it stays as it is.
         arg.push(param.ident);
@@ -42,12 +42,11 @@ TokenStream derive_lift(DeriveShape& shape) {
   shape_set_bind_style(shape, [](const FieldBinding&) { return BindStyle::ByMove; });
   TokenStream lifted = lifted_type(shape);
   TokenStream arms = shape_arms_rebuilding(shape, lift_field_expr);
-  shape_add_extra_generic(shape, generic_param_from("'__lifted"));
+  shape_add_extra_generic(shape, generic_param_from<"'__lifted">());
   return shape_emit_bound_impl(
-      shape, quote("::vakto_middle::ty::Lift<'__lifted>"),
-      quote("type Lifted = #lifted; fn lift_to_tcx(self, __tcx: ::vakto_middle::ty::TyCtxt<'__lifted>) "
-            "-> Option<#lifted> { Some(match self { #arms }) }",
-            {{"lifted", lifted}, {"arms", arms}}));
+      shape, quote<"::vakto_middle::ty::Lift<'__lifted>">(),
+      quote<"type Lifted = #lifted; fn lift_to_tcx(self, __tcx: ::vakto_middle::ty::TyCtxt<'__lifted>) "
+            "-> Option<#lifted> { Some(match self { #arms }) }">({{"lifted", lifted}, {"arms", arms}}));
 }
 
 }  // namespace vakto

@@ -6,7 +6,7 @@ namespace vakto::newtype {
 
 namespace {
 
-constexpr std::string_view kStructAndInherentImpl = R"tpl(
+constexpr TemplateText kStructAndInherentImpl = R"tpl(
 #[vakto_layout_scalar_valid_range_end(#max)]
 #[vakto_pass_by_value]
 #vis struct #name { private: u32, }
@@ -77,7 +77,7 @@ impl vakto_index::vec::Idx for #name {
 }
 )tpl";
 
-constexpr std::string_view kStepImpls = R"tpl(
+constexpr TemplateText kStepImpls = R"tpl(
 impl ::std::iter::Step for #name {
     #[inline]
     fn steps_between(start: &Self, end: &Self) -> Option<usize> {
@@ -98,7 +98,7 @@ unsafe impl ::std::iter::TrustedStep for #name {}
 
 // An absent value counts as one past the maximum, so two options compare by
 // their field values alone, unless the maximum leaves no room for that.
-constexpr std::string_view kOptionEqualityImpl = R"tpl(
+constexpr TemplateText kOptionEqualityImpl = R"tpl(
 impl core::option::SpecOptionPartialEq for #name {
     #[inline]
     fn eq(l: &Option<Self>, r: &Option<Self>) -> bool {
@@ -115,7 +115,7 @@ impl core::option::SpecOptionPartialEq for #name {
 }
 )tpl";
 
-constexpr std::string_view kConversions = R"tpl(
+constexpr TemplateText kConversions = R"tpl(
 impl From<#name> for u32 {
     #[inline]
     fn from(v: #name) -> u32 { v.as_u32() }
@@ -137,7 +137,7 @@ impl From<u32> for #name {
 }
 )tpl";
 
-constexpr std::string_view kCodecImpls = R"tpl(
+constexpr TemplateText kCodecImpls = R"tpl(
 impl<D: ::vakto_serialize::Decoder> ::vakto_serialize::Decodable<D> for #name {
     fn decode(d: &mut D) -> Self { Self::from_u32(d.read_u32()) }
 }
@@ -147,7 +147,7 @@ impl<E: ::vakto_serialize::Encoder> ::vakto_serialize::Encodable<E> for #name {
 }
 )tpl";
 
-constexpr std::string_view kDebugImpl = R"tpl(
+constexpr TemplateText kDebugImpl = R"tpl(
 impl ::std::fmt::Debug for #name {
     fn fmt(&self, fmt: &mut ::std::fmt::Formatter<'_>) -> ::std::fmt::Result {
         write!(fmt, #fmt, self.as_u32())
@@ -161,23 +161,23 @@ TokenStream generate_index_type(const IndexTypeParts& parts) {
   const Ident& name = parts.name;
   TokenStream out = parts.attributes;
   if (parts.emit_ordering) {
-    quote_into(out, "#[derive(Clone, Copy, PartialEq, Eq, Hash, Ord, PartialOrd)]");
+    quote_into<"#[derive(Clone, Copy, PartialEq, Eq, Hash, Ord, PartialOrd)]">(out);
   } else {
-    quote_into(out, "#[derive(Clone, Copy, PartialEq, Eq, Hash,)]");
+    quote_into<"#[derive(Clone, Copy, PartialEq, Eq, Hash,)]">(out);
   }
-  quote_into(out, kStructAndInherentImpl,
-             {{"max", parts.max}, {"vis", parts.visibility}, {"name", name}, {"consts", parts.user_consts}});
-  if (parts.emit_ordering) quote_into(out, kStepImpls, {{"name", name}});
-  if (parts.max_u32) quote_into(out, kOptionEqualityImpl, {{"name", name}, {"max_u32", Literal::u32(*parts.max_u32)}});
-  quote_into(out, kConversions, {{"name", name}});
-  if (parts.emit_codec_impls) quote_into(out, kCodecImpls, {{"name", name}});
-  quote_into(out, kDebugImpl, {{"name", name}, {"fmt", parts.debug_format}});
+  quote_into<kStructAndInherentImpl>(
+      out, {{"max", parts.max}, {"vis", parts.visibility}, {"name", name}, {"consts", parts.user_consts}});
+  if (parts.emit_ordering) quote_into<kStepImpls>(out, {{"name", name}});
+  if (parts.max_u32) quote_into<kOptionEqualityImpl>(out, {{"name", name}, {"max_u32", Literal::u32(*parts.max_u32)}});
+  quote_into<kConversions>(out, {{"name", name}});
+  if (parts.emit_codec_impls) quote_into<kCodecImpls>(out, {{"name", name}});
+  quote_into<kDebugImpl>(out, {{"name", name}, {"fmt", parts.debug_format}});
   return out;
 }
 
 TokenStream make_const_item(const TokenStream& attributes, const TokenStream& visibility, const Ident& type_name,
                             const Ident& const_name, const TokenStream& value) {
-  return quote("#attrs #vis const #const_name: #type_name = #type_name::from_u32(#value);", {{"attrs", attributes},
+  return quote<"#attrs #vis const #const_name: #type_name = #type_name::from_u32(#value);">({{"attrs", attributes},
                                                                                              {"vis", visibility},
                                                                                              {"const_name", const_name},
                                                                                              {"type_name", type_name},

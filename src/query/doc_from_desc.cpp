@@ -75,7 +75,7 @@ ParseResult<AttributeNode> doc_comment_from_desc(const SeparatedList<ExprNode>& 
     append_desc_argument(doc, args[i].to_token_stream(), pieces[i]);
   }
 
-  ParseCursor cursor(quote("#[doc = #text]", {{"text", Literal::string(doc)}}));
+  ParseCursor cursor(quote<"#[doc = #text]">({{"text", Literal::string(doc)}}));
   return AttributeNode::parse_outer(cursor);
 }
 

@@ -80,30 +80,29 @@ void emit_query_functions(const Query& query, TokenStream& descs, TokenStream& c
   TokenStream key = tokens_of(query.key);
 
   if (!modifiers.cache) {
-    quote_into(cached,
-               "#[allow(vakto::pass_by_value)] #[inline] "
-               "pub fn #name<'tcx>(_: TyCtxt<'tcx>, _: &crate::ty::query::query_keys::#name<'tcx>) -> bool { false }",
-               {{"name", query.name}});
+    quote_into<
+        "#[allow(vakto::pass_by_value)] #[inline] "
+        "pub fn #name<'tcx>(_: TyCtxt<'tcx>, _: &crate::ty::query::query_keys::#name<'tcx>) -> bool { false }">(
+        cached, {{"name", query.name}});
   } else {
     const CacheModifier& cache = *modifiers.cache;
     TokenStream condition_arg = cache.arg ? tokens_of(*cache.arg) : TokenStream{ident("_")};
     TokenStream block = tokens_of(cache.block);
-    quote_into(cached,
-               "#[allow(unused_variables, unused_braces, vakto::pass_by_value)] #[inline] "
-               "pub fn #name<'tcx>(#arg: TyCtxt<'tcx>, #key: &crate::ty::query::query_keys::#name<'tcx>) -> bool "
-               "{ #block }",
-               {{"name", query.name}, {"arg", condition_arg}, {"key", key}, {"block", block}});
+    quote_into<
+        "#[allow(unused_variables, unused_braces, vakto::pass_by_value)] #[inline] "
+        "pub fn #name<'tcx>(#arg: TyCtxt<'tcx>, #key: &crate::ty::query::query_keys::#name<'tcx>) -> bool "
+        "{ #block }">(cached, {{"name", query.name}, {"arg", condition_arg}, {"key", key}, {"block", block}});
   }
 
   const DescModifier& desc = *modifiers.desc;
   TokenStream param = desc.closure_param ? TokenStream{*desc.closure_param} : TokenStream{ident("_")};
   TokenStream args = tokens_of(desc.args);
-  quote_into(descs,
-             "#[allow(unused_variables)] "
-             "pub fn #name<'tcx>(tcx: TyCtxt<'tcx>, key: crate::ty::query::query_keys::#name<'tcx>) -> String { "
-             "let (#param, #key) = (tcx, key); "
-             "::vakto_middle::ty::print::with_no_trimmed_paths!(format!(#args)) }",
-             {{"name", query.name}, {"param", param}, {"key", key}, {"args", args}});
+  quote_into<
+      "#[allow(unused_variables)] "
+      "pub fn #name<'tcx>(tcx: TyCtxt<'tcx>, key: crate::ty::query::query_keys::#name<'tcx>) -> String { "
+      "let (#param, #key) = (tcx, key); "
+      "::vakto_middle::ty::print::with_no_trimmed_paths!(format!(#args)) }">(
+      descs, {{"name", query.name}, {"param", param}, {"key", key}, {"args", args}});
 }
 
 TokenStream expand_queries(const TokenStream& input) {
@@ -125,12 +124,12 @@ TokenStream expand_queries(const TokenStream& input) {
     emit_query_functions(query, descs, cached);
   }
 
-  return quote(
+  return quote<
       "#[macro_export] macro_rules! vakto_query_append { "
       "($macro:ident! $( [$($other:tt)*] )?) => { $macro! { $( $($other)* )? #lines } } } "
       "macro_rules! vakto_feedable_queries { ($macro:ident!) => { $macro!(#feedable_lines); } } "
       "pub mod descs { use super::*; #descs } "
-      "pub mod cached { use super::*; #cached }",
+      "pub mod cached { use super::*; #cached }">(
       {{"lines", lines}, {"feedable_lines", feedable_lines}, {"descs", descs}, {"cached", cached}});
 }
 

@@ -46,12 +46,12 @@ TokenStream emit_decode_impl(const DeriveShape& shape, const TokenStream& codec)
     }
     std::string message = "invalid enum variant tag while decoding `" + shape.item->ident.to_string() +
                           "`, expected 0.." + std::to_string(shape.variants.size());
-    body = quote("match ::vakto_serialize::Decoder::read_usize(__decoder) { #arms _ => panic!(#message), }",
-                 {{"arms", arms}, {"message", Literal::string(message)}});
+    body = quote<"match ::vakto_serialize::Decoder::read_usize(__decoder) { #arms _ => panic!(#message), }">(
+        {{"arms", arms}, {"message", Literal::string(message)}});
   }
   return shape_emit_bound_impl(
-      shape, quote("::vakto_serialize::Decodable<#codec>", {{"codec", codec}}),
-      quote("fn decode(__decoder: &mut #codec) -> Self { #body }", {{"codec", codec}, {"body", body}}));
+      shape, quote<"::vakto_serialize::Decodable<#codec>">({{"codec", codec}}),
+      quote<"fn decode(__decoder: &mut #codec) -> Self { #body }">({{"codec", codec}, {"body", body}}));
 }
 
 }  // namespace vakto

@@ -70,11 +70,11 @@ TokenStream emit_encode_impl(DeriveShape& shape, const TokenStream& codec, bool 
     arms = shape_arms_per_variant(
         shape, [&](const VariantShape& variant) { return encode_variant_arm_body(counter, variant, codec); });
   }
-  TokenStream method_body = allow_unreachable ? quote("#![allow(unreachable_code)]") : TokenStream{};
-  quote_into(method_body, "match *self { #arms }", {{"arms", arms}});
+  TokenStream method_body = allow_unreachable ? quote<"#![allow(unreachable_code)]">() : TokenStream{};
+  quote_into<"match *self { #arms }">(method_body, {{"arms", arms}});
   return shape_emit_bound_impl(
-      shape, quote("::vakto_serialize::Encodable<#codec>", {{"codec", codec}}),
-      quote("fn encode(&self, __encoder: &mut #codec,) { #body }", {{"codec", codec}, {"body", method_body}}));
+      shape, quote<"::vakto_serialize::Encodable<#codec>">({{"codec", codec}}),
+      quote<"fn encode(&self, __encoder: &mut #codec,) { #body }">({{"codec", codec}, {"body", method_body}}));
 }
 
 }  // namespace vakto

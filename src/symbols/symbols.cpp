@@ -51,7 +51,7 @@ class TableBuilder {
         site_(Span::call_site()),
         constants_(site_),
         texts_(lists.keywords.size() + lists.symbols.size() + kDigitCount),
-        kw_(quote("use super::Symbol;")),
+        kw_(quote<"use super::Symbol;">()),
         sym_(kw_) {
     kw_.reserve(kw_.size() + kTokensPerConstant * lists.keywords.size());
     sym_.reserve(sym_.size() + kTokensPerConstant * lists.symbols.size());
@@ -85,12 +85,12 @@ class TableBuilder {
       add_text(Literal::string(text, site_));
       check_duplicate_value(texts_, site_, std::move(text), errors_);
     }
-    return quote(
+    return quote<
         "const SYMBOL_DIGITS_BASE: u32 = #base; "
         "const PREINTERNED_SYMBOLS_COUNT: u32 = #count; "
         "#[doc(hidden)] #[allow(non_upper_case_globals)] mod kw_generated #kw "
         "#[allow(non_upper_case_globals)] #[doc(hidden)] pub mod sym_generated #sym "
-        "impl Interner { pub(crate) fn fresh() -> Self { Interner::prefill(&#prefill) } }",
+        "impl Interner { pub(crate) fn fresh() -> Self { Interner::prefill(&#prefill) } }">(
         {{"base", Literal::u32(digits_base, site_)},
          {"count", Literal::u32(counter_, site_)},
          {"kw", Group(Delimiter::Brace, std::move(kw_), site_)},

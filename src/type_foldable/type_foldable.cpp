@@ -19,10 +19,9 @@ TokenStream derive_type_foldable(DeriveShape& shape) {
   shape_set_bind_style(shape, [](const FieldBinding&) { return BindStyle::ByMove; });
   TokenStream arms = shape_arms_rebuilding(shape, fold_field_expr);
   return shape_emit_bound_impl(
-      shape, quote("::vakto_middle::ty::fold::TypeFoldable<'tcx>"),
-      quote("fn try_fold_with<__F: ::vakto_middle::ty::fold::FallibleTypeFolder<'tcx>>"
-            "(self, __folder: &mut __F) -> Result<Self, __F::Error> { Ok(match self { #arms }) }",
-            {{"arms", arms}}));
+      shape, quote<"::vakto_middle::ty::fold::TypeFoldable<'tcx>">(),
+      quote<"fn try_fold_with<__F: ::vakto_middle::ty::fold::FallibleTypeFolder<'tcx>>"
+            "(self, __folder: &mut __F) -> Result<Self, __F::Error> { Ok(match self { #arms }) }">({{"arms", arms}}));
 }
 
 }  // namespace vakto

@@ -19,11 +19,11 @@ TokenStream derive_type_visitable(DeriveShape& shape) {
   add_tcx_lifetime_unless_declared(shape);
   shape_set_bound_mode(shape, BoundMode::TypeParams);
   TokenStream arms = shape_arms_per_binding(shape, visit_field_stmt);
-  return shape_emit_bound_impl(shape, quote("::vakto_middle::ty::visit::TypeVisitable<'tcx>"),
-                               quote("fn visit_with<__V: ::vakto_middle::ty::visit::TypeVisitor<'tcx>>"
-                                     "(&self, __visitor: &mut __V) -> ::std::ops::ControlFlow<__V::BreakTy> "
-                                     "{ match *self { #arms } ::std::ops::ControlFlow::Continue(()) }",
-                                     {{"arms", arms}}));
+  return shape_emit_bound_impl(
+      shape, quote<"::vakto_middle::ty::visit::TypeVisitable<'tcx>">(),
+      quote<"fn visit_with<__V: ::vakto_middle::ty::visit::TypeVisitor<'tcx>>"
+            "(&self, __visitor: &mut __V) -> ::std::ops::ControlFlow<__V::BreakTy> "
+            "{ match *self { #arms } ::std::ops::ControlFlow::Continue(()) }">({{"arms", arms}}));
 }
 
 }  // namespace vakto

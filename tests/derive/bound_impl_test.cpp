@@ -88,8 +88,8 @@ TEST_F(BoundImplTest, ImplHeaders) {
   for (const HeaderCase& c : cases) {
     SCOPED_TRACE(c.definition);
     DeriveShape s = shape(c.definition);
-    for (const char* p : c.added_params) shape_add_extra_generic(s, generic_param_from(p));
-    for (const char* p : c.added_predicates) shape_add_extra_predicate(s, where_predicate_from(p));
+    for (const char* p : c.added_params) shape_add_extra_generic(s, parse_added_generic_param(quote(p), p));
+    for (const char* p : c.added_predicates) shape_add_extra_predicate(s, parse_added_where_predicate(quote(p), p));
     shape_set_bound_mode(s, c.mode);
     TokenStream out = shape_emit_bound_impl(s, quote("::k::Tr"), quote("body"));
     EXPECT_EQ(flat(out), expected(std::string(kWrapperStart) + c.header + " };"));

@@ -45,8 +45,8 @@ TEST_F(TemplateImplTest, MergesTheDefinitionIntoEachBlock) {
 
 TEST_F(TemplateImplTest, AddedPredicatesTakePartAndAddedParametersDoNot) {
   DeriveShape s = shape("struct Foo<T> where T: Copy { a: u8 }");
-  shape_add_extra_generic(s, generic_param_from("'x"));
-  shape_add_extra_predicate(s, where_predicate_from("u8: X"));
+  shape_add_extra_generic(s, generic_param_from<"'x">());
+  shape_add_extra_predicate(s, where_predicate_from<"u8: X">());
   TokenStream out = shape_emit_impl(s, quote("gen impl a::Tr<'y> for @Self { }"));
   EXPECT_EQ(flat(out), expected("#[allow(non_upper_case_globals)] const _DERIVE_a_Tr_y_FOR_Foo: () = "
                                 "{ impl<T> a::Tr<'y> for Foo<T> where T: Copy, u8: X { } };"));

@@ -18,7 +18,7 @@ struct TokenCase {
 std::string lex_dump(std::string_view source, SpacingRule rule = SpacingRule::Adjacent) {
   LocalHost host;
   TableSpanSource spans(host.spans, host.spans.add_file("input.rs"));
-  LexResult result = lex(source, spans, LexOptions{rule, nullptr});
+  LexResult result = lex(source, spans, LexOptions{rule});
   if (result.error) return "error: " + result.error->message;
   return dump(result.tokens);
 }

@@ -50,8 +50,8 @@ TokenStream diagnostic_arm_body(DiagnosticArmState state, const VariantShape& va
   const PathNode* slug = checked_slug(state, kDiagnosticSlugHelp);
   if (!slug) return error_tokens(DeriveError::reported());
   const Ident& diag = state.diag();
-  TokenStream code = quote("let mut #diag = #handler.struct_diagnostic(#message);",
-                           {{"diag", diag}, {"handler", state.target().handler()}, {"message", message_path(*slug)}});
+  TokenStream code = quote<"let mut #diag = #handler.struct_diagnostic(#message);">(
+      {{"diag", diag}, {"handler", state.target().handler()}, {"message", message_path(*slug)}});
   code.append(std::move(state.format_prelude));
   code.append(std::move(preamble));
   code.append(std::move(body));
@@ -72,7 +72,7 @@ TokenStream lint_message_arm_body(DiagnosticArmState state, const VariantShape& 
   fill_slug_quietly(state, variant);
   const PathNode* slug = checked_slug(state, kLintSlugHelp);
   if (!slug) return error_tokens(DeriveError::reported());
-  return quote("#message.into()", {{"message", message_path(*slug)}});
+  return quote<"#message.into()">({{"message", message_path(*slug)}});
 }
 
 }  // namespace vakto::diagnostics

@@ -18,7 +18,7 @@ TokenStream derive_lint_diagnostic(DeriveShape& shape) {
 
 TokenStream emit_into_diagnostic_impl(DiagnosticDeriveContext context) {
   TokenStream implementation = match_over_variants(context, diagnostic_arm_body, false);
-  TokenStream impl_template = quote(
+  TokenStream impl_template = quote<
       "gen impl<'__diagnostic_handler_sess, G> vakto_errors::IntoDiagnostic<'__diagnostic_handler_sess, G> "
       "for @Self where G: vakto_errors::EmissionGuarantee {"
       "  #[track_caller]"
@@ -27,15 +27,14 @@ TokenStream emit_into_diagnostic_impl(DiagnosticDeriveContext context) {
       "    use vakto_errors::IntoDiagnosticArg;"
       "    #implementation"
       "  }"
-      "}",
-      {{"handler", context.target.handler()}, {"implementation", implementation}});
+      "}">({{"handler", context.target.handler()}, {"implementation", implementation}});
   return shape_emit_impl(context.shape, impl_template);
 }
 
 TokenStream emit_decorate_lint_impl(DiagnosticDeriveContext context) {
   TokenStream implementation = match_over_variants(context, lint_decorate_arm_body, false);
   TokenStream message = match_over_variants(context, lint_message_arm_body, true);
-  TokenStream impl_template = quote(
+  TokenStream impl_template = quote<
       "gen impl<'__a> vakto_errors::DecorateLint<'__a, ()> for @Self {"
       "  #[track_caller]"
       "  fn decorate_lint<'__b>(self, #diag: &'__b mut vakto_errors::DiagnosticBuilder<'__a, ()>)"
@@ -46,8 +45,7 @@ TokenStream emit_decorate_lint_impl(DiagnosticDeriveContext context) {
       "  fn msg(&self) -> vakto_errors::DiagnosticMessage {"
       "    #message"
       "  }"
-      "}",
-      {{"diag", context.diag}, {"implementation", implementation}, {"message", message}});
+      "}">({{"diag", context.diag}, {"implementation", implementation}, {"message", message}});
   return shape_emit_impl(context.shape, impl_template);
 }
 

@@ -28,20 +28,20 @@ PathNode default_slug_path(const SubdiagnosticKind& kind) {
     case SubdiagnosticKind::Suggestion: name = "suggestion"; break;
     case SubdiagnosticKind::MultipartSuggestion: panic("a multipart suggestion has no default slug");
   }
-  TokenStream tokens = quote("_subdiag::#name", {{"name", ident(name)}});
+  TokenStream tokens = quote<"_subdiag::#name">({{"name", ident(name)}});
   ParseResult<PathNode> path = parse_all<PathNode>(std::move(tokens));
   return std::move(path).value();
 }
 
 void push_message_path(TokenStream& out, const PathNode& slug) {
-  quote_into(out, "vakto_errors::fluent::");
+  quote_into<"vakto_errors::fluent::">(out);
   slug.to_tokens(out);
 }
 
 TokenStream plain_kind_call(const DiagnosticArmState& state, const Ident& method, const PathNode& slug) {
   TokenStream message;
   push_message_path(message, slug);
-  return quote("#diag.#method(#message);", {{"diag", state.diag()}, {"method", method}, {"message", message}});
+  return quote<"#diag.#method(#message);">({{"diag", state.diag()}, {"method", method}, {"message", message}});
 }
 
 }  // namespace vakto::diagnostics

@@ -26,8 +26,8 @@ bool is_single_eager(const MetaNode& content) {
 }
 
 TokenStream eager_subdiagnostic(const DiagnosticArmState& state, const TokenStream& value) {
-  return quote("#diag.eager_subdiagnostic(#handler, #value);",
-               {{"diag", state.diag()}, {"handler", state.target().handler()}, {"value", value}});
+  return quote<"#diag.eager_subdiagnostic(#handler, #value);">(
+      {{"diag", state.diag()}, {"handler", state.target().handler()}, {"value", value}});
 }
 
 // The bare forms of `skip_arg`, `primary_span` and `subdiagnostic`.
@@ -41,11 +41,11 @@ DeriveResult<TokenStream> bare_field_attribute(const DiagnosticArmState& state, 
       return report_and_fail(invalid_attribute_error(attribute, content), help_primary_span_not_for_lints());
     }
     DERIVE_CHECK(require_span_type(attribute, *field.ty));
-    return quote("#diag.set_span(#value);", {{"diag", state.diag()}, {"value", value}});
+    return quote<"#diag.set_span(#value);">({{"diag", state.diag()}, {"value", value}});
   }
   bool repeated = is_repeated(classify_field_type(field.binding->field->type));
   if (repeated && !state.target().is_lint()) return eager_subdiagnostic(state, value);
-  return quote("#diag.subdiagnostic(#value);", {{"diag", state.diag()}, {"value", value}});
+  return quote<"#diag.subdiagnostic(#value);">({{"diag", state.diag()}, {"value", value}});
 }
 
 DeriveResult<TokenStream> subdiagnostic_list(const DiagnosticArmState& state, const AttributeNode& attribute,
@@ -90,7 +90,7 @@ TokenStream one_field_attribute(DiagnosticArmState& state, const AttributeNode& 
   TokenStream code;
   if (attribute.name() == "primary_span" && is_repeated(wrapper)) {
     // One span for the whole list, so the list is passed as it is.
-    TokenStream value = quote("#binding.clone()", {{"binding", binding}});
+    TokenStream value = quote<"#binding.clone()">({{"binding", binding}});
     code_or_error_into(code, field_attribute_dispatch(state, attribute, field, value));
     return code;
   }
@@ -122,8 +122,8 @@ TokenStream plain_field_argument(const DiagnosticArmState& state, const FieldBin
     return error_tokens(DeriveError::reported());
   }
   Ident name(field.ident->text(), field.ident->span);
-  return quote("#diag.set_arg(stringify!(#name), #binding);",
-               {{"diag", state.diag()}, {"name", name}, {"binding", binding.ident}});
+  return quote<"#diag.set_arg(stringify!(#name), #binding);">(
+      {{"diag", state.diag()}, {"name", name}, {"binding", binding.ident}});
 }
 
 TokenStream attributed_field_code(DiagnosticArmState& state, const FieldBinding& binding) {
@@ -156,8 +156,8 @@ TokenStream spanned_kind_call(const DiagnosticArmState& state, const TokenStream
   Ident spanned("span_" + std::string(method.text()), method.span);
   TokenStream message;
   push_message_path(message, slug);
-  return quote("#diag.#method(#value, #message);",
-               {{"diag", state.diag()}, {"method", spanned}, {"value", value}, {"message", message}});
+  return quote<"#diag.#method(#value, #message);">(
+      {{"diag", state.diag()}, {"method", spanned}, {"value", value}, {"message", message}});
 }
 
 }  // namespace vakto::diagnostics

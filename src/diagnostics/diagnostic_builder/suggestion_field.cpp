@@ -11,7 +11,7 @@ namespace {
 bool is_span_type(const TypeNode& type) { return type_path_ends_with(type, {"vakto_span", "Span"}); }
 
 TokenStream tuple_element(const Ident& binding, size_t position) {
-  return quote("#binding.#position", {{"binding", binding}, {"position", Literal::unsuffixed(position)}});
+  return quote<"#binding.#position">({{"binding", binding}, {"position", Literal::unsuffixed(position)}});
 }
 
 }  // namespace
@@ -72,13 +72,13 @@ DeriveResult<TokenStream> suggestion_field_code(DiagnosticArmState& state, const
   state.format_prelude.append(std::move(kind.code_statement));
   TokenStream message;
   push_message_path(message, suggestion.slug);
-  return quote("#diag.span_suggestions_with_style(#span, #message, #code, #applicability, #style);",
-               {{"diag", state.diag()},
-                {"span", spans.span},
-                {"message", message},
-                {"code", kind.code_ident},
-                {"applicability", applicability},
-                {"style", style}});
+  return quote<"#diag.span_suggestions_with_style(#span, #message, #code, #applicability, #style);">(
+      {{"diag", state.diag()},
+       {"span", spans.span},
+       {"message", message},
+       {"code", kind.code_ident},
+       {"applicability", applicability},
+       {"style", style}});
 }
 
 }  // namespace vakto::diagnostics

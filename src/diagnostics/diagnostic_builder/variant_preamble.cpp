@@ -46,8 +46,8 @@ TokenStream diag_items(DiagnosticArmState& state, const AttributeNode& attribute
       continue;
     }
     state.code_slot.store_once(Given{}, value->span());
-    quote_into(code, "#diag.code(vakto_errors::DiagnosticId::Error(#code.to_string()));",
-               {{"diag", state.diag()}, {"code", Literal::string(value->value)}});
+    quote_into<"#diag.code(vakto_errors::DiagnosticId::Error(#code.to_string()));">(
+        code, {{"diag", state.diag()}, {"code", Literal::string(value->value)}});
   }
   return code;
 }
@@ -97,7 +97,7 @@ TokenStream variant_preamble(DiagnosticArmState& state, const VariantShape& vari
       error_tokens_into(code, one.error());
     }
   }
-  quote_into(code, ";");
+  quote_into<";">(code);
   return code;
 }
 

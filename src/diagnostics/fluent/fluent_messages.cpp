@@ -28,12 +28,12 @@ std::string snake_case(std::string_view id) {
 //   pub const NAME TYPE(std::borrow::Cow::Borrowed("TEXT") ARGS);
 struct ConstantPieces {
   Span site = Span::call_site();
-  TokenStream pub_const = quote("pub const");
-  TokenStream message_type = quote(": crate::DiagnosticMessage = crate::DiagnosticMessage::FluentIdentifier");
-  TokenStream attribute_type = quote(": crate::SubdiagnosticMessage = crate::SubdiagnosticMessage::FluentAttr");
-  TokenStream borrowed = quote("std::borrow::Cow::Borrowed");
+  TokenStream pub_const = quote<"pub const">();
+  TokenStream message_type = quote<": crate::DiagnosticMessage = crate::DiagnosticMessage::FluentIdentifier">();
+  TokenStream attribute_type = quote<": crate::SubdiagnosticMessage = crate::SubdiagnosticMessage::FluentAttr">();
+  TokenStream borrowed = quote<"std::borrow::Cow::Borrowed">();
   TokenStream no_arguments;
-  TokenStream none_argument = quote(", None");
+  TokenStream none_argument = quote<", None">();
   Punct semicolon = punct(';', Spacing::Alone, site);
 
   void push(TokenStream& out, Ident name, const TokenStream& type, std::string_view text,
@@ -112,7 +112,7 @@ void Expansion::add_parsed(const Resource& resource, const fluent::Resource& par
     }
     diagnostic.emit();
   }
-  quote_into(includes, "include_str!(#path),", {{"path", Literal::string(resource.path.value)}});
+  quote_into<"include_str!(#path),">(includes, {{"path", Literal::string(resource.path.value)}});
   generated.append(std::move(constants));
 }
 
@@ -144,15 +144,14 @@ TokenStream module(const Expansion& expansion) {
   for (const char* kind : {"help", "note", "warn", "label", "suggestion"}) {
     expansion.pieces.push_attribute(subdiag, ident(kind), kind);
   }
-  return quote(
+  return quote<
       "#[allow(non_upper_case_globals)]\n"
       "#[doc(hidden)]\n"
       "pub mod fluent_generated {\n"
       "  pub static DEFAULT_LOCALE_RESOURCES: &'static [&'static str] = &[#includes];\n"
       "  #generated\n"
       "  pub mod _subdiag { #subdiag }\n"
-      "}",
-      {{"includes", expansion.includes}, {"generated", expansion.generated}, {"subdiag", subdiag}});
+      "}">({{"includes", expansion.includes}, {"generated", expansion.generated}, {"subdiag", subdiag}});
 }
 
 }  // namespace

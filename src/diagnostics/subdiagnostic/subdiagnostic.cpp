@@ -30,7 +30,7 @@ TokenStream emit_add_to_diagnostic_impl(const SubdiagnosticDeriveContext& contex
   const TokenStream arms = shape_arms_per_variant(
       shape, [&](const VariantShape& variant) { return subdiagnostic_arm(context, shape, type_span, variant); });
   return shape_emit_impl(
-      shape, quote("gen impl vakto_errors::AddToDiagnostic for @Self {"
+      shape, quote<"gen impl vakto_errors::AddToDiagnostic for @Self {"
                    "  fn add_to_diagnostic_with<__F>(self, #diag: &mut vakto_errors::Diagnostic, #f: __F)"
                    "  where __F: core::ops::Fn(&mut vakto_errors::Diagnostic, vakto_errors::SubdiagnosticMessage)"
                    "      -> vakto_errors::SubdiagnosticMessage,"
@@ -38,8 +38,7 @@ TokenStream emit_add_to_diagnostic_impl(const SubdiagnosticDeriveContext& contex
                    "    use vakto_errors::{Applicability, IntoDiagnosticArg};"
                    "    match self { #arms }"
                    "  }"
-                   "}",
-                   {{"diag", context.diag}, {"f", context.f}, {"arms", arms}}));
+                   "}">({{"diag", context.diag}, {"f", context.f}, {"arms", arms}}));
 }
 
 }  // namespace vakto::diagnostics
