@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/host/span_table.h"
 #include "platform/lex/lexer.h"
 #include "platform/print/printer.h"
 
@@ -44,14 +45,16 @@ inline std::string compare(TokenView a, TokenView b) {
   return {};
 }
 
-// Hands out one span per range and keeps the ranges.
+// Hands out one span per range, in a span table that knows the text, so that
+// each span's line and column are the host's.
 class RecordingSpanSource final : public SpanSource {
  public:
-  Span span_for(const SourceRange& range) override {
-    ranges.push_back(range);
-    return Span{static_cast<uint32_t>(ranges.size())};
-  }
-  std::vector<SourceRange> ranges;
+  explicit RecordingSpanSource(std::string_view text) : file_(table.add_file("input.rs", text)) {}
+  Span span_for(uint32_t lo, uint32_t hi) override { return table.add(file_, lo, hi); }
+  SpanTable table;
+
+ private:
+  uint32_t file_;
 };
 
 // Line and column of every byte offset (and of the end), counted the plain way.
@@ -83,7 +86,7 @@ class Positions {
 inline std::string check_spans(std::string_view text, const Positions& positions, TokenView stream,
                                const RecordingSpanSource& spans) {
   for (const TokenTree& tree : stream) {
-    const SourceRange& r = spans.ranges.at(span_of(tree).handle - 1);
+    const SourceRange r = spans.table.at(span_of(tree)).range;
     if (r.lo >= r.hi || r.hi > text.size()) return "bad range for " + describe_tree(tree);
     std::string_view covered = text.substr(r.lo, r.hi - r.lo);
     bool doc = covered.starts_with("//") || covered.starts_with("/*");
@@ -114,7 +117,7 @@ inline std::string check_spans(std::string_view text, const Positions& positions
 }
 
 inline std::string check_lex_roundtrip(std::string_view text, SpacingRule rule) {
-  RecordingSpanSource spans;
+  RecordingSpanSource spans(text);
   LexOptions options{rule};
   LexResult first = lex(text, spans, options);
   Positions positions(text);

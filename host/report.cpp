@@ -25,7 +25,7 @@ void location(std::string& out, std::string_view file, uint32_t line, uint32_t c
 void locations(std::string& out, const HostDiagnostic& d, const SpanTable& spans) {
   for (Span span : d.spans) {
     if (!spans.contains(span)) continue;
-    const SpanData& data = spans.at(span);
+    SpanData data = spans.at(span);
     location(out, spans.file_path(data.file), data.range.line, data.range.column);
   }
 }

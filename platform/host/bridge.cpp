@@ -80,16 +80,19 @@ HostBridge::HostBridge(uint64_t* counters)
     : counters_(counters ? counters : own_counters_),
       spans_(&counters_[kSpanCounter], &counters_[kSourceFileCounter]) {}
 
-LexedFile HostBridge::lex_file(std::string path, std::string_view text) {
+LexedFile HostBridge::lex_file(std::string path, std::string text) {
+  const std::string& kept = texts_.emplace_back(std::move(text));
   LexedFile result;
-  result.file = spans_.add_file(std::move(path));
+  result.file = spans_.add_file(std::move(path), kept);
   TableSpanSource source(spans_, result.file);
-  result.lexed = lex(text, source);
+  LexOptions options;
+  options.source_outlives_tokens = true;
+  result.lexed = lex(kept, source, options);
   return result;
 }
 
 Span HostBridge::whole_file_span(uint32_t file, size_t size) {
-  return spans_.add(file, SourceRange{0, static_cast<uint32_t>(size), 1, 1});
+  return spans_.add(file, 0, static_cast<uint32_t>(size));
 }
 
 Expansion HostBridge::run(vakto_run_fn run, TokenView input, Span call_site) {

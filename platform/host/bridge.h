@@ -8,6 +8,7 @@
 // A bridge serves one thread at a time; bridges that run on several threads
 // at once need counters of their own.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -51,8 +52,9 @@ class HostBridge {
   const SpanTable& spans() const { return spans_; }
 
   // Lexes `text` as the contents of the file `path` (kept as given), the way
-  // the host lexes a source file.
-  LexedFile lex_file(std::string path, std::string_view text);
+  // the host lexes a source file. The bridge keeps the text, which the
+  // tokens point into, for as long as it lives.
+  LexedFile lex_file(std::string path, std::string text);
   // A span of its own that covers the whole of a file of `size` bytes.
   Span whole_file_span(uint32_t file, size_t size);
 
@@ -67,6 +69,7 @@ class HostBridge {
   uint64_t own_counters_[4] = {1, 1, 1, 1};
   uint64_t* counters_;
   SpanTable spans_;
+  std::deque<std::string> texts_;
 };
 
 }  // namespace vakto

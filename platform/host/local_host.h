@@ -1,6 +1,7 @@
 #pragma once
 // An in-process host: spans live in a table, diagnostics are collected. Used
 // by tests and by anything that runs macro code without loading the library.
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,7 @@ class LocalHost final : public HostConnection {
 
  private:
   Span call_site_;
+  std::deque<std::string> texts_;  // of the lexed files, which their tokens point into
 };
 
 }  // namespace vakto

@@ -1,6 +1,7 @@
 #include "platform/host/span_table.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/host/panic.h"
 
@@ -22,8 +23,34 @@ size_t place(Container& items, uint32_t& base, uint32_t handle) {
   if (items.empty()) base = handle;
   if (handle < base) panic("a host counter went backwards");
   size_t index = handle - base;
-  if (index >= items.size()) items.resize(index + 1);
+  if (index == items.size()) {
+    items.emplace_back();
+  } else if (index > items.size()) {
+    items.resize(index + 1);
+  }
   return index;
+}
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Offsets where the lines of `text` start; line 1 starts after a byte order
+// mark, as the lexer reads it.
+std::vector<uint32_t> line_starts_of(std::string_view text) {
+  std::vector<uint32_t> starts{text.starts_with(kByteOrderMark) ? 3u : 0u};
+  for (const char *p = text.data(), *end = p + text.size();;) {
+    const void* nl = std::memchr(p, '\n', static_cast<size_t>(end - p));
+    if (!nl) break;
+    p = static_cast<const char*>(nl) + 1;
+    starts.push_back(static_cast<uint32_t>(p - text.data()));
+  }
+  return starts;
+}
+
+// Characters in [p, end): every byte but UTF-8 continuation bytes.
+uint32_t count_chars(const char* p, const char* end) {
+  uint32_t n = 0;
+  for (; p < end; ++p) n += (static_cast<unsigned char>(*p) & 0xC0) != 0x80;
+  return n;
 }
 
 }  // namespace
@@ -31,37 +58,58 @@ size_t place(Container& items, uint32_t& base, uint32_t handle) {
 SpanTable::SpanTable(uint64_t* span_counter, uint64_t* file_counter)
     : span_counter_(span_counter), file_counter_(file_counter) {}
 
-uint32_t SpanTable::add_file(std::string path) {
+uint32_t SpanTable::add_file(std::string path, std::string_view text) {
   uint32_t handle = take_handle(*file_counter_);
-  files_[place(files_, file_base_, handle)] = std::move(path);
+  File& file = files_[place(files_, file_base_, handle)];
+  file.path = std::move(path);
+  file.text = text;
   return handle;
+}
+
+const SpanTable::File* SpanTable::file_at(uint32_t file) const {
+  if (files_.empty() || file < file_base_ || file - file_base_ >= files_.size()) return nullptr;
+  return &files_[file - file_base_];
 }
 
 const std::string& SpanTable::file_path(uint32_t file) const {
   static const std::string none;
-  if (files_.empty() || file < file_base_ || file - file_base_ >= files_.size()) return none;
-  return files_[file - file_base_];
+  const File* f = file_at(file);
+  return f ? f->path : none;
 }
 
-Span SpanTable::add(uint32_t file, const SourceRange& range) {
+Span SpanTable::add(uint32_t file, uint32_t lo, uint32_t hi) {
   uint32_t handle = take_handle(*span_counter_);
-  spans_[place(spans_, span_base_, handle)] = {file, range};
+  spans_[place(spans_, span_base_, handle)] = {file, lo, hi};
   ++span_count_;
   return Span{handle};
 }
 
+SpanData SpanTable::at(Span span) const {
+  const Entry& e = entry(span);
+  SpanData data{e.file, SourceRange{e.lo, e.hi, 1, 1}};
+  if (!file_at(e.file)) return data;
+  File* f = &files_[e.file - file_base_];
+  if (f->text.empty() || e.lo > f->text.size()) return data;
+  if (f->line_starts.empty()) f->line_starts = line_starts_of(f->text);
+  auto next = std::upper_bound(f->line_starts.begin(), f->line_starts.end(), e.lo);
+  if (next == f->line_starts.begin()) return data;  // inside the byte order mark
+  uint32_t start = *(next - 1);
+  data.range.line = static_cast<uint32_t>(next - f->line_starts.begin());
+  data.range.column = count_chars(f->text.data() + start, f->text.data() + e.lo) + 1;
+  return data;
+}
+
 bool SpanTable::contains(Span span) const {
   if (spans_.empty() || span.handle < span_base_ || span.handle - span_base_ >= spans_.size()) return false;
-  return at(span).file != 0;
+  return entry(span).file != 0;
 }
 
 std::optional<Span> SpanTable::join(Span a, Span b) {
   if (!contains(a) || !contains(b)) return std::nullopt;
-  SpanData first = at(a);
-  const SpanData& last = at(b);
+  Entry first = entry(a);
+  const Entry& last = entry(b);
   if (first.file != last.file) return std::nullopt;
-  first.range.hi = std::max(first.range.hi, last.range.hi);
-  return add(first.file, first.range);
+  return add(first.file, first.lo, std::max(first.hi, last.hi));
 }
 
 }  // namespace vakto

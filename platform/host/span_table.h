@@ -1,13 +1,17 @@
 #pragma once
-// The host's record of every span and source file it handed out: file, byte
-// range, line and column. Handles start at 1; 0 is never a handle. A table
-// numbers its handles itself, or from counters it is given (the library's
-// counter record, shared by every host object that numbers handles with it),
-// in which case its handles need not be contiguous.
+// The host's record of every span and source file it handed out: file and
+// byte range. Handles start at 1; 0 is never a handle. A table numbers its
+// handles itself, or from counters it is given (the library's counter record,
+// shared by every host object that numbers handles with it), in which case its
+// handles need not be contiguous.
+//
+// Lines and columns are not stored: they are worked out from the file's text
+// when asked for, which happens only for the spans that a message shows.
 #include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/lex/lexer.h"
@@ -17,7 +21,7 @@ namespace vakto {
 
 struct SpanData {
   uint32_t file = 0;  // handle of the source file; 0 for a gap in the table
-  SourceRange range;
+  SourceRange range;  // with the line and column of its start
 };
 
 class SpanTable {
@@ -30,14 +34,17 @@ class SpanTable {
   SpanTable(const SpanTable&) = delete;
   SpanTable& operator=(const SpanTable&) = delete;
 
-  uint32_t add_file(std::string path);
+  // A file and its text, which must stay where it is for the table's
+  // lifetime; lines and columns are counted in it (without a text, every
+  // position is 1:1).
+  uint32_t add_file(std::string path, std::string_view text = {});
   // The path of a file of this table; empty for any other handle. The text
   // stays where it is for the table's lifetime.
   const std::string& file_path(uint32_t file) const;
 
-  Span add(uint32_t file, const SourceRange& range);
+  Span add(uint32_t file, uint32_t lo, uint32_t hi);
   // The data of a span of this table (check with `contains` first).
-  const SpanData& at(Span span) const { return spans_[span.handle - span_base_]; }
+  SpanData at(Span span) const;
   bool contains(Span span) const;
   // A span from the start of `a` to the end of `b`; empty across files.
   std::optional<Span> join(Span a, Span b);
@@ -45,14 +52,28 @@ class SpanTable {
   size_t size() const { return span_count_; }
 
  private:
+  struct Entry {
+    uint32_t file = 0;
+    uint32_t lo = 0;
+    uint32_t hi = 0;
+  };
+  struct File {
+    std::string path;
+    std::string_view text;
+    std::vector<uint32_t> line_starts;  // made at the first lookup
+  };
+
+  const Entry& entry(Span span) const { return spans_[span.handle - span_base_]; }
+  const File* file_at(uint32_t file) const;
+
   uint64_t own_span_counter_ = 1;
   uint64_t own_file_counter_ = 1;
   uint64_t* span_counter_ = &own_span_counter_;
   uint64_t* file_counter_ = &own_file_counter_;
   uint32_t span_base_ = 0;  // handle of spans_[0]
   uint32_t file_base_ = 0;  // handle of files_[0]
-  std::vector<SpanData> spans_;
-  std::deque<std::string> files_;
+  std::vector<Entry> spans_;
+  mutable std::deque<File> files_;
   size_t span_count_ = 0;
 };
 
@@ -60,7 +81,7 @@ class SpanTable {
 class TableSpanSource final : public SpanSource {
  public:
   TableSpanSource(SpanTable& table, uint32_t file) : table_(table), file_(file) {}
-  Span span_for(const SourceRange& range) override { return table_.add(file_, range); }
+  Span span_for(uint32_t lo, uint32_t hi) override { return table_.add(file_, lo, hi); }
 
  private:
   SpanTable& table_;

@@ -6,7 +6,6 @@
 
 #include "platform/lex/char_class.h"
 #include "platform/lex/flat_token.h"
-#include "platform/lex/line_tracker.h"
 #include "platform/lex/literal_scan.h"
 #include "platform/lex/operators.h"
 #include "platform/lex/tree_builder.h"
@@ -38,11 +37,10 @@ class Scanner {
         p_(source.data()),
         end_(source.data() + source.size()),
         options_(options),
-        lines_(text_, text_),
         builder_(text_, spans) {
     if (source.starts_with("\xEF\xBB\xBF")) {  // a byte order mark is not part of the text
       p_ += 3;
-      lines_ = LineTracker(text_, p_);
+      first_ = p_;
     }
   }
 
@@ -60,7 +58,7 @@ class Scanner {
       scan();
       if (!error_ && !frames_.empty()) {
         const FlatToken& open = records_[frames_.back()];
-        error_ = LexError{std::string("unclosed delimiter: `") + open.ch + "`", open.lo, open.line, open.column};
+        fail(text_ + open.lo, std::string("unclosed delimiter: `") + open.ch + "`");
       }
     }
     if (error_) {
@@ -143,7 +141,6 @@ class Scanner {
   void whitespace() {
     do {
       if (*p_ == '\n') {
-        lines_.newline(p_);
         ++p_;
         // The indentation, eight spaces at a time.
         uint64_t word;
@@ -157,7 +154,6 @@ class Scanner {
   void non_ascii() {
     unicode::Decoded d = unicode::decode_utf8(p_);
     if (lexchar::is_unicode_space(d.code_point)) {
-      lines_.non_ascii();
       p_ += d.length;
     } else if (unicode::is_xid_start(d.code_point)) {
       ident(p_);
@@ -169,12 +165,9 @@ class Scanner {
   // ---- records and errors ----
 
   [[gnu::always_inline]] FlatToken& record(Kind kind, const char* lo, const char* hi) {
-    LineTracker::Position pos = lines_.at(lo);
     FlatToken& r = records_.emplace_back();
-    r.lo = lines_.offset(lo);
-    r.hi = lines_.offset(hi);
-    r.line = pos.line;
-    r.column = pos.column;
+    r.lo = offset(lo);
+    r.hi = offset(hi);
     r.count = 0;
     r.records = 0;
     r.kind = kind;
@@ -209,17 +202,44 @@ class Scanner {
   }
 
   void fail(const char* at, std::string message) {
-    LineTracker::Position pos = lines_.exact(at);
-    error_ = LexError{std::move(message), lines_.offset(at), pos.line, pos.column};
+    Position pos = position_of(at);
+    error_ = LexError{std::move(message), offset(at), pos.line, pos.column};
   }
 
   void fail(const ScanError& error) { fail(error.at, error.message); }
+
+  uint32_t offset(const char* p) const { return static_cast<uint32_t>(p - text_); }
+
+  struct Position {
+    uint32_t line;
+    uint32_t column;
+  };
+
+  // Line and column (in characters) of `p`, counted from the start: only
+  // errors need them, so no position is tracked while scanning.
+  Position position_of(const char* p) const {
+    uint32_t line = 1;
+    const char* start = first_;
+    for (const char* q = first_; q < p;) {
+      const void* nl = std::memchr(q, '\n', static_cast<size_t>(p - q));
+      if (!nl) break;
+      ++line;
+      q = start = static_cast<const char*>(nl) + 1;
+    }
+    uint32_t column = 1;
+    for (const char* q = start; q < p; ++q) column += (static_cast<unsigned char>(*q) & 0xC0) != 0x80;
+    return {line, column};
+  }
+
+  std::string position_text(const char* p) const {
+    Position pos = position_of(p);
+    return std::to_string(pos.line) + ":" + std::to_string(pos.column);
+  }
 
   // ---- tokens ----
 
   void literal(const char* lo, const char* hi) {
     record(Kind::Literal, lo, hi);
-    lines_.passed(lo, hi);
     finish_tree();
     p_ = hi;
   }
@@ -247,13 +267,11 @@ class Scanner {
   }
 
   // Skips the identifier characters from `p` (a start character, which also
-  // continues), telling the line tracker about non-ASCII ones.
+  // continues).
   const char* skip_word(const char* p) {
     while (p < end_ && lexchar::has(static_cast<unsigned char>(*p), lexchar::kIdContinue)) ++p;
     if (p < end_ && static_cast<unsigned char>(*p) >= 0x80) {
-      const char* end = lexscan::skip_ident_continue_unicode(p, end_);
-      if (end != p) lines_.non_ascii();
-      return end;
+      return lexscan::skip_ident_continue_unicode(p, end_);
     }
     return p;
   }
@@ -362,7 +380,6 @@ class Scanner {
       if (text_end > marker + 1 && text_end[-1] == '\r') --text_end;  // CRLF line ending
       doc_comment(start, eol, marker + 1, text_end, inner);
     }
-    // Nothing follows on this line, so the line tracker need not look inside.
   }
 
   void block_comment() {
@@ -386,7 +403,6 @@ class Scanner {
     }
     p_ = p;
     if (is_block_doc(start)) doc_comment(start, p, start + 3, p - 2, start[2] == '!');
-    lines_.passed(start, p);
   }
 
   // `/**` and `/*!` open doc comments; `/**/` and `/***` do not.
@@ -426,9 +442,9 @@ class Scanner {
     FlatToken& open = records_[frames_.back()];
     if (closer_of(open.ch) != c) {
       return fail(p_, std::string("mismatched closing delimiter: `") + c + "` does not close the `" + open.ch +
-                          "` at " + std::to_string(open.line) + ":" + std::to_string(open.column));
+                          "` at " + position_text(text_ + open.lo));
     }
-    open.hi = lines_.offset(p_ + 1);
+    open.hi = offset(p_ + 1);
     frames_.pop_back();
     ++p_;
     finish_tree();
@@ -440,7 +456,7 @@ class Scanner {
   const char* p_;
   const char* end_;
   const LexOptions& options_;
-  LineTracker lines_;
+  const char* first_ = text_;  // line 1, column 1 (after a byte order mark)
   lexflat::TreeBuilder builder_;
   std::vector<FlatToken> records_;  // not yet built, in source order
   std::vector<uint32_t> frames_;    // indices in records_ of the open groups

@@ -12,8 +12,8 @@
 
 namespace vakto {
 
-// A region of the text being lexed: byte offsets and the 1-based line and
-// column (in characters) of its start.
+// A region of source text: byte offsets, and the 1-based line and column (in
+// characters) of its start.
 struct SourceRange {
   uint32_t lo = 0;
   uint32_t hi = 0;
@@ -26,13 +26,13 @@ struct SourceRange {
 class SpanSource {
  public:
   virtual ~SpanSource() = default;
-  virtual Span span_for(const SourceRange& range) = 0;
+  virtual Span span_for(uint32_t lo, uint32_t hi) = 0;
 };
 
 class FixedSpanSource final : public SpanSource {
  public:
   explicit FixedSpanSource(Span span) : span_(span) {}
-  Span span_for(const SourceRange&) override { return span_; }
+  Span span_for(uint32_t, uint32_t) override { return span_; }
 
  private:
   Span span_;

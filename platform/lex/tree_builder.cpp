@@ -3,8 +3,6 @@
 namespace vakto::lexflat {
 namespace {
 
-SourceRange range_of(const FlatToken& r) { return SourceRange{r.lo, r.hi, r.line, r.column}; }
-
 Delimiter delimiter_of(char open) {
   return open == '(' ? Delimiter::Parenthesis : open == '[' ? Delimiter::Bracket : Delimiter::Brace;
 }
@@ -23,19 +21,19 @@ size_t TreeBuilder::build_trees(const FlatToken* records, size_t count, TokenTre
   for (size_t i = 0; i < count; ++i, ++r) {
     switch (r->kind) {
       case Kind::Ident:
-        *out++ = Ident::borrowing({text_ + r->lo, r->hi - r->lo}, spans_.span_for(range_of(*r)), false);
+        *out++ = Ident::borrowing({text_ + r->lo, r->hi - r->lo}, spans_.span_for(r->lo, r->hi), false);
         break;
       case Kind::RawIdent:
-        *out++ = Ident::borrowing({text_ + r->lo + 2, r->hi - r->lo - 2}, spans_.span_for(range_of(*r)), true);
+        *out++ = Ident::borrowing({text_ + r->lo + 2, r->hi - r->lo - 2}, spans_.span_for(r->lo, r->hi), true);
         break;
       case Kind::Punct:
-        *out++ = Punct{r->ch, r->joint ? Spacing::Joint : Spacing::Alone, spans_.span_for(range_of(*r))};
+        *out++ = Punct{r->ch, r->joint ? Spacing::Joint : Spacing::Alone, spans_.span_for(r->lo, r->hi)};
         break;
       case Kind::Literal:
-        *out++ = Literal::borrowing({text_ + r->lo, r->hi - r->lo}, spans_.span_for(range_of(*r)));
+        *out++ = Literal::borrowing({text_ + r->lo, r->hi - r->lo}, spans_.span_for(r->lo, r->hi));
         break;
       case Kind::Group: {
-        Span span = spans_.span_for(range_of(*r));
+        Span span = spans_.span_for(r->lo, r->hi);
         TokenTree* inner;
         *out++ = Group::allocate(delimiter_of(r->ch), r->count, span, inner);
         r += build_trees(r + 1, r->records, inner);
@@ -57,7 +55,7 @@ TokenTree* TreeBuilder::build_doc(const FlatToken& r, TokenTree* out) {
     }
     text = without_cr;
   }
-  Span s = spans_.span_for(range_of(r));
+  Span s = spans_.span_for(r.lo, r.hi);
   *out++ = Punct{'#', Spacing::Alone, s};
   if (r.kind == Kind::InnerDoc) *out++ = Punct{'!', Spacing::Alone, s};
   *out++ = Group(Delimiter::Bracket,

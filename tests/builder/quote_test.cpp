@@ -16,7 +16,7 @@ class QuoteTest : public ::testing::Test {
   QuoteTest() : scope_(host_) {}
 
   // A span of its own, to tell spliced tokens from template tokens.
-  Span input_span() { return host_.spans.add(host_.spans.add_file("input.rs"), SourceRange{7, 8, 1, 8}); }
+  Span input_span() { return host_.spans.add(host_.spans.add_file("input.rs"), 7, 8); }
 
   LocalHost host_;
   HostScope scope_;
@@ -93,7 +93,7 @@ TEST_F(QuoteTest, SplicedStreamIsFlattenedAndGroupKeptWhole) {
 TEST_F(QuoteTest, SpansOfTemplateAndSplicedTokens) {
   Span input = input_span();
   Ident name = ident("Foo", input);
-  Span at = host_.spans.add(0, SourceRange{});
+  Span at = host_.spans.add(0, 0, 0);
   TokenStream out = quote_spanned(at, "struct #name ( )", {{"name", name}});
   ASSERT_EQ(out.size(), 3u);
   EXPECT_EQ(span_of(out[0]), at);

@@ -56,14 +56,12 @@ class Bridge : public ::testing::Test {
  protected:
   void SetUp() override {
     file_ = bridge_.spans().add_file("src/input.rs");
-    call_site_ = bridge_.spans().add(file_, {0, 40, 1, 1});
+    call_site_ = bridge_.spans().add(file_, 0, 40);
     input_ = TokenStream{Ident("alpha", span(0, 5, 1, 1)), Punct{'+', Spacing::Alone, span(6, 7, 1, 7)},
                          Ident("beta", span(20, 24, 2, 3))};
     bridge_.on_diagnostic = [this](const HostDiagnostic& d, uint64_t) { diagnostics_.push_back(d); };
   }
-  Span span(uint32_t lo, uint32_t hi, uint32_t line, uint32_t column) {
-    return bridge_.spans().add(file_, {lo, hi, line, column});
-  }
+  Span span(uint32_t lo, uint32_t hi, uint32_t line, uint32_t column) { return bridge_.spans().add(file_, lo, hi); }
   Expansion run(vakto_run_fn fn) { return bridge_.run(fn, input_, call_site_); }
 
   HostBridge bridge_;
@@ -197,7 +195,7 @@ TEST(HostBridgeCounters, HandlesAreNumberedFromTheGivenCounters) {
   HostBridge bridge(counters);
   uint32_t file = bridge.spans().add_file("a.rs");
   EXPECT_EQ(file, 7u);
-  Span s = bridge.spans().add(file, {0, 1, 1, 1});
+  Span s = bridge.spans().add(file, 0, 1);
   EXPECT_EQ(s.handle, 100u);
   std::vector<uint64_t> diagnostic_ids;
   bridge.on_diagnostic = [&](const HostDiagnostic&, uint64_t id) { diagnostic_ids.push_back(id); };

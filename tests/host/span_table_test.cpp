@@ -9,15 +9,16 @@ TEST(SpanTable, TablesSharingCountersKeepTheirOwnSpans) {
   uint64_t spans = 1, files = 1;
   SpanTable a(&spans, &files), b(&spans, &files);
   uint32_t fa = a.add_file("a.rs");
-  uint32_t fb = b.add_file("b.rs");
-  Span a1 = a.add(fa, {0, 2, 1, 1});
-  Span b1 = b.add(fb, {5, 9, 3, 2});
-  Span a2 = a.add(fa, {10, 12, 4, 1});
+  uint32_t fb = b.add_file("b.rs", "\n\n x");
+  Span a1 = a.add(fa, 0, 2);
+  Span b1 = b.add(fb, 3, 4);
+  Span a2 = a.add(fa, 10, 12);
   EXPECT_TRUE(a.contains(a1));
   EXPECT_TRUE(a.contains(a2));
   EXPECT_FALSE(a.contains(b1)) << "the gap left by the other table";
   EXPECT_FALSE(b.contains(a1));
   EXPECT_EQ(b.at(b1).range.line, 3u);
+  EXPECT_EQ(b.at(b1).range.column, 2u);
   EXPECT_EQ(a.file_path(fa), "a.rs");
   EXPECT_EQ(a.file_path(fb), "");
   EXPECT_EQ(a.size(), 2u);
@@ -25,10 +26,10 @@ TEST(SpanTable, TablesSharingCountersKeepTheirOwnSpans) {
 
 TEST(SpanTable, JoinCoversBothWithinOneFileOnly) {
   SpanTable t;
-  uint32_t f = t.add_file("a.rs"), g = t.add_file("b.rs");
-  Span first = t.add(f, {4, 6, 2, 3});
-  Span last = t.add(f, {20, 25, 3, 1});
-  Span other = t.add(g, {0, 1, 1, 1});
+  uint32_t f = t.add_file("a.rs", "a\n  b\n"), g = t.add_file("b.rs");
+  Span first = t.add(f, 4, 6);
+  Span last = t.add(f, 20, 25);
+  Span other = t.add(g, 0, 1);
   std::optional<Span> joined = t.join(first, last);
   ASSERT_TRUE(joined);
   EXPECT_EQ(t.at(*joined).range.lo, 4u);
@@ -38,6 +39,22 @@ TEST(SpanTable, JoinCoversBothWithinOneFileOnly) {
   EXPECT_FALSE(t.join(first, other));
   EXPECT_FALSE(t.join(first, Span{0}));
   EXPECT_FALSE(t.join(first, Span{999}));
+}
+
+// Lines and columns come from the file's text: columns count characters, not
+// bytes, and line 1 starts after a byte order mark.
+TEST(SpanTable, PositionsAreCountedInTheFileText) {
+  SpanTable t;
+  std::string_view text = "\xEF\xBB\xBF\xC3\xA9 = 1;\n\tb\r\nc";
+  uint32_t f = t.add_file("a.rs", text);
+  struct Case {
+    uint32_t offset, line, column;
+  };
+  for (const Case& c : {Case{3, 1, 1}, Case{6, 1, 3}, Case{8, 1, 5}, Case{11, 2, 1}, Case{12, 2, 2}, Case{15, 3, 1}}) {
+    SourceRange r = t.at(t.add(f, c.offset, c.offset + 1)).range;
+    EXPECT_EQ(r.line, c.line) << c.offset;
+    EXPECT_EQ(r.column, c.column) << c.offset;
+  }
 }
 
 }  // namespace

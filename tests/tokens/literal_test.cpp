@@ -52,7 +52,7 @@ TEST_F(LiteralTest, Integers) {
 }
 
 TEST_F(LiteralTest, FromSourceTakesExactlyOneLiteral) {
-  Span at = host_.spans.add(0, SourceRange{});
+  Span at = host_.spans.add(0, 0, 0);
   for (std::string_view source :
        {"1", "0xFF_u8", "1.5e3f64", "'a'", "b'x'", "\"s\"", "r#\"r\"#", "br\"b\"", "c\"c\""}) {
     Literal lit = Literal::from_source(source, at);
