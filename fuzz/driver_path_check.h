@@ -3,12 +3,12 @@
 // that replays its committed corpus.
 //
 // An input is a selector byte and a source text, optionally followed by
-// Fluent resources: `SELECTOR SOURCE (\0 NAME \n CONTENTS)*`. The selector
-// picks whole-file mode (0 modulo the number of macros plus one) or the macro
-// at that place in the library's table (`--macro NAME`). Each resource is
-// written to NAME inside the scratch directory, beside the input file, after
-// the directory has been emptied; a NAME that would leave the directory is
-// made into one that does not.
+// Fluent resources: `SELECTOR SOURCE (\0 NAME \n CONTENTS)*`, eight at most
+// (the rest is left out). The selector picks whole-file mode (0 modulo the
+// number of macros plus one) or the macro at that place in the library's
+// table (`--macro NAME`). Each resource is written to NAME inside the scratch
+// directory, beside the input file, after the directory has been emptied; a
+// NAME that would leave the directory is made into one that does not.
 //
 // Whatever the input, every macro call ends in an expansion or a panic (never
 // without an outcome), every span the library hands back in a diagnostic or
@@ -62,7 +62,8 @@ inline DriverInput split_driver_input(std::string_view data) {
   data.remove_prefix(1);
   size_t end = data.find('\0');
   input.source = data.substr(0, end);
-  while (end != std::string_view::npos) {
+  constexpr size_t kMaxResources = 8;
+  while (end != std::string_view::npos && input.resources.size() < kMaxResources) {
     data.remove_prefix(end + 1);
     end = data.find('\0');
     std::string_view part = data.substr(0, end);
