@@ -50,7 +50,9 @@ inline std::string compare(TokenView a, TokenView b) {
 class RecordingSpanSource final : public SpanSource {
  public:
   explicit RecordingSpanSource(std::string_view text) : file_(table.add_file("input.rs", text)) {}
-  Span span_for(uint32_t lo, uint32_t hi) override { return table.add(file_, lo, hi); }
+  void spans_for(const ByteRange* ranges, size_t count, Span* spans) override {
+    table.add_run(file_, ranges, count, spans);
+  }
   SpanTable table;
 
  private:

@@ -28,6 +28,9 @@ constexpr int kOk = 0;
 constexpr int kReportedError = 1;
 constexpr int kBadUsage = 2;
 
+// The whole-file text is handed to the output in pieces of about this size.
+constexpr size_t kOutputPiece = 1 << 16;
+
 std::string default_library_path() {
   std::error_code error;
   std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -86,7 +89,19 @@ class Session {
                             [this](const MacroEntry& e, TokenView input, Span call_site, size_t depth) {
                               return run_macro_within(e, input, call_site, depth);
                             });
-      out_.append(print_source(expander.expand(file.lexed.tokens)));
+      // Each top-level tree is printed as soon as it is expanded, and the
+      // text goes out in large pieces.
+      std::string text;
+      SourcePrinter printer(text);
+      expander.expand(file.lexed.tokens, [&](const TokenTree& tree) {
+        printer.feed(tree);
+        if (text.size() >= kOutputPiece) {
+          out_.append(text);
+          text.clear();
+        }
+      });
+      printer.finish();
+      out_.append(text);
     }
     return failed_ ? kReportedError : kOk;
   }

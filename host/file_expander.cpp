@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "platform/tokens/arena.h"
+
 namespace vakto::driver {
 
 namespace {
@@ -72,17 +74,27 @@ void drop_path_prefix(TokenStream& out) {
   t.erase(t.begin() + static_cast<ptrdiff_t>(k), t.end());
 }
 
-// Whether an item or statement may begin after what `out` holds: a `;`
-// after an invocation there belongs to the invocation.
-bool at_item_start(const TokenStream& out) {
-  Trees t = out;
-  if (t.empty()) return true;
-  const TokenTree& last = t.back();
+// Whether an item or statement may begin after what `out` holds, when
+// `before` tells what came before it: a `;` after an invocation there belongs
+// to the invocation.
+bool at_item_start(const TokenStream& out, const OutputTail& before) {
+  if (out.empty()) return before.item_start;
+  const TokenTree& last = out.back();
   if (is_punct(last, ';')) return true;
   const Group* g = get_if<Group>(&last);
   if (!g) return false;
-  return g->delimiter == Delimiter::Brace || (g->delimiter == Delimiter::Bracket && t.size() >= 2 &&
-                                              (is_punct(t[t.size() - 2], '#') || is_punct(t[t.size() - 2], '!')));
+  if (g->delimiter == Delimiter::Brace) return true;
+  if (g->delimiter != Delimiter::Bracket) return false;
+  if (out.size() == 1) return before.hash_or_bang;
+  const TokenTree& previous = out[out.size() - 2];
+  return is_punct(previous, '#') || is_punct(previous, '!');
+}
+
+// Whether `attribute` (the brackets of `#[...]`) is `derive(...)`; its list.
+const Group* derive_list(const Group& attribute) {
+  Trees content = attribute.inner();
+  bool is_derive = content.size() == 2 && is_word(content, 0, "derive") && is_group(content, 1, Delimiter::Parenthesis);
+  return is_derive ? &get<Group>(content[1]) : nullptr;
 }
 
 // Splits the contents of `derive(...)` at its commas.
@@ -119,38 +131,48 @@ const MacroEntry* FileExpander::function_like_at(Trees t, size_t i) const {
   return entry && entry->kind == VAKTO_MACRO_FUNCTION_LIKE ? entry : nullptr;
 }
 
-size_t FileExpander::expand_derive_item(Trees t, size_t i, size_t depth, TokenStream& out) {
+// An item (attributes, visibility, `struct`/`enum`/`union` and its name, up
+// to its brace group or `;`) at `i` whose derive attributes name a derive of
+// the library.
+std::optional<FileExpander::DeriveItem> FileExpander::derive_item_at(Trees t, size_t i) const {
   size_t j = i;
   while (attribute_end(t, j) != j && !is_punct(t, j + 1, '!')) j = attribute_end(t, j);
-  if (j == i) return i;
+  if (j == i) return std::nullopt;
   size_t k = j;
   if (is_word(t, k, "pub")) k += is_group(t, k + 1, Delimiter::Parenthesis) ? 2 : 1;
-  if (!(is_word(t, k, "struct") || is_word(t, k, "enum") || is_word(t, k, "union")) || !ident_at(t, k + 1)) return i;
+  if (!(is_word(t, k, "struct") || is_word(t, k, "enum") || is_word(t, k, "union")) || !ident_at(t, k + 1))
+    return std::nullopt;
   size_t end = k + 2;
   while (end < t.size() && !is_group(t, end, Delimiter::Brace) && !is_punct(t, end, ';')) ++end;
-  if (end == t.size()) return i;
-  ++end;
+  if (end == t.size()) return std::nullopt;
+  for (size_t a = i; a < j; a += 2) {
+    const Group* list = derive_list(get<Group>(t[a + 1]));
+    if (!list) continue;
+    for (const TokenStream& path : split_paths(list->inner())) {
+      if (derive_named(path)) return DeriveItem{j, end + 1};
+    }
+  }
+  return std::nullopt;
+}
 
+void FileExpander::expand_derive_item(Trees t, size_t i, const DeriveItem& found, size_t depth, TokenStream& out) {
   struct Derive {
     const MacroEntry* entry;
     Span call_site;
   };
   std::vector<Derive> derives;
   TokenStream item;
-  for (size_t a = i; a < j; a += 2) {
+  for (size_t a = i; a < found.attributes_end; a += 2) {
     const Group& bracket = get<Group>(t[a + 1]);
-    Trees content = bracket.inner();
-    bool is_derive =
-        content.size() == 2 && is_word(content, 0, "derive") && is_group(content, 1, Delimiter::Parenthesis);
-    if (!is_derive) {
+    const Group* list = derive_list(bracket);
+    if (!list) {
       item.push(t[a]);
       item.push(t[a + 1]);
       continue;
     }
-    const Group& list = get<Group>(content[1]);
     std::vector<TokenStream> kept;
     size_t before = derives.size();
-    for (TokenStream& path : split_paths(list.inner())) {
+    for (TokenStream& path : split_paths(list->inner())) {
       if (const MacroEntry* entry = derive_named(path)) {
         derives.push_back({entry, span_of(path[path.size() - 1])});
       } else {
@@ -163,58 +185,120 @@ size_t FileExpander::expand_derive_item(Trees t, size_t i, size_t depth, TokenSt
     } else if (!kept.empty()) {
       TokenStream rest;
       for (size_t p = 0; p < kept.size(); ++p) {
-        if (p) rest.push(Punct{',', Spacing::Alone, list.span});
+        if (p) rest.push(Punct{',', Spacing::Alone, list->span});
         rest.append(kept[p]);
       }
       item.push(t[a]);
-      item.push(Group(Delimiter::Bracket,
-                      TokenStream{content[0], Group(Delimiter::Parenthesis, std::move(rest), list.span)},
+      item.push(Group(Delimiter::Bracket, {bracket.inner()[0], Group(Delimiter::Parenthesis, rest, list->span)},
                       bracket.span));
     }
   }
-  if (derives.empty()) return i;
-  for (size_t m = j; m < end; ++m) item.push(t[m]);
+  item.append(t.subview(found.attributes_end, found.end - found.attributes_end));
   out.append(item);
   for (const Derive& d : derives) {
-    if (std::optional<TokenStream> expansion = run_(*d.entry, item, d.call_site, depth))
-      out.append(std::move(*expansion));
+    if (std::optional<TokenStream> expansion = run_(*d.entry, item, d.call_site, depth)) out.append(*expansion);
   }
-  return end;
 }
 
-TokenStream FileExpander::expand_stream(TokenView in, size_t depth) {
-  Trees t = in;
-  TokenStream out;
-  out.reserve(t.size());
-  size_t i = 0;
-  while (i < t.size()) {
-    if (size_t next = expand_derive_item(t, i, depth, out); next != i) {
-      i = next;
+size_t FileExpander::expand_use(Trees t, size_t i, size_t depth, TokenStream& out, const OutputTail& before) {
+  if (std::optional<DeriveItem> item = derive_item_at(t, i)) {
+    expand_derive_item(t, i, *item, depth, out);
+    return item->end;
+  }
+  const MacroEntry* entry = function_like_at(t, i);
+  if (!entry) return i;
+  drop_path_prefix(out);
+  bool statement = at_item_start(out, before);
+  const Group& args = get<Group>(t[i + 2]);
+  Span call_site = spans_.join(span_of(t[i]), args.span).value_or(span_of(t[i]));
+  if (std::optional<TokenStream> expansion = run_(*entry, args.inner(), call_site, depth)) out.append(*expansion);
+  i += 3;
+  if (statement && args.delimiter != Delimiter::Brace && is_punct(t, i, ';')) ++i;
+  return i;
+}
+
+size_t FileExpander::expand_one(Trees t, size_t i, size_t depth, TokenStream& out, const OutputTail& before) {
+  if (size_t next = expand_use(t, i, depth, out, before); next != i) return next;
+  if (size_t end = std::max(macro_call_end(t, i), attribute_end(t, i)); end != i) {
+    out.append(t.subview(i, end - i));
+    return end;
+  }
+  const Group* g = get_if<Group>(&t[i]);
+  // A lexed file has no invisible groups: every group is a level.
+  std::optional<TokenStream> inner = g ? expand_group(g->inner(), depth + 1) : std::nullopt;
+  out.push(inner ? Group(g->delimiter, *inner, g->span) : t[i]);
+  return i + 1;
+}
+
+// Only what holds a use of a macro is built anew; the rest stays the file's
+// own trees, shared. Each tree is looked at once, whatever its depth.
+std::optional<TokenStream> FileExpander::expand_group(Trees t, size_t depth) {
+  std::optional<TokenStream> out;
+  auto start_output = [&](size_t unchanged) {
+    out.emplace();
+    out->reserve(t.size());
+    out->append(t.subview(0, unchanged));
+  };
+  for (size_t i = 0; i < t.size();) {
+    if (out) {
+      i = expand_one(t, i, depth, *out, OutputTail{});
       continue;
     }
-    if (const MacroEntry* entry = function_like_at(t, i)) {
-      drop_path_prefix(out);
-      bool statement = at_item_start(out);
-      const Group& args = get<Group>(t[i + 2]);
-      Span call_site = spans_.join(span_of(t[i]), args.span).value_or(span_of(t[i]));
-      if (std::optional<TokenStream> expansion = run_(*entry, args.inner(), call_site, depth))
-        out.append(std::move(*expansion));
-      i += 3;
-      if (statement && args.delimiter != Delimiter::Brace && is_punct(t, i, ';')) ++i;
+    if (derive_item_at(t, i) || function_like_at(t, i)) {
+      start_output(i);
       continue;
     }
     if (size_t end = std::max(macro_call_end(t, i), attribute_end(t, i)); end != i) {
-      for (; i < end; ++i) out.push(t[i]);
+      i = end;
       continue;
     }
-    const TokenTree& tree = t[i++];
-    if (const Group* g = get_if<Group>(&tree)) {
-      // A lexed file has no invisible groups: every group is a level.
-      out.push(Group(g->delimiter, expand_stream(g->inner(), depth + 1), g->span));
-    } else {
-      out.push(tree);
+    if (const Group* g = get_if<Group>(&t[i])) {
+      if (std::optional<TokenStream> inner = expand_group(g->inner(), depth + 1)) {
+        start_output(i);
+        out->push(Group(g->delimiter, *inner, g->span));
+      }
     }
+    ++i;
   }
+  return out;
+}
+
+void OutputTail::after(const TokenTree& tree) {
+  const Group* g = get_if<Group>(&tree);
+  item_start = is_punct(tree, ';') || (g && g->delimiter == Delimiter::Brace) ||
+               (g && g->delimiter == Delimiter::Bracket && hash_or_bang);
+  hash_or_bang = is_punct(tree, '#') || is_punct(tree, '!');
+}
+
+void FileExpander::expand(Trees file, const Sink& sink) {
+  // The expansions of the trees not yet handed over; freed whenever nothing
+  // that points into it is kept.
+  TokenArena arena;
+  TokenStream out;
+  OutputTail tail;
+  for (size_t i = 0; i < file.size();) {
+    {
+      ArenaScope scope(arena);
+      i = expand_one(file, i, 0, out, tail);
+    }
+    // Identifiers and `:` at the end may still be a path that the next
+    // invocation takes with it; everything before them is final.
+    size_t keep = out.size();
+    while (keep > 0 && (holds<Ident>(out[keep - 1]) || is_punct(out[keep - 1], ':'))) --keep;
+    for (size_t k = 0; k < keep; ++k) {
+      sink(out[k]);
+      tail.after(out[k]);
+    }
+    out.trees().erase(out.trees().begin(), out.trees().begin() + static_cast<ptrdiff_t>(keep));
+    if (out.empty()) arena.clear();
+  }
+  for (const TokenTree& tree : out) sink(tree);
+}
+
+TokenStream FileExpander::expand(Trees file) {
+  TokenStream out;
+  OutputTail tail;
+  for (size_t i = 0; i < file.size();) i = expand_one(file, i, 0, out, tail);
   return out;
 }
 

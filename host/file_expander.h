@@ -21,6 +21,15 @@
 
 namespace vakto::driver {
 
+// What an expander knows of the output already handed over, for the one rule
+// that looks back past the trees it still holds.
+struct OutputTail {
+  bool item_start = true;     // an item or statement may begin after it
+  bool hash_or_bang = false;  // its last tree is `#` or `!`
+
+  void after(const TokenTree& tree);
+};
+
 class FileExpander {
  public:
   // Runs one macro whose expansion will stand inside `depth` groups of the
@@ -28,18 +37,35 @@ class FileExpander {
   // reported). Nothing then takes the invocation's place.
   using RunMacro =
       std::function<std::optional<TokenStream>(const MacroEntry&, TokenView input, Span call_site, size_t depth)>;
+  using Sink = std::function<void(const TokenTree&)>;
 
   FileExpander(const MacroLibrary& library, SpanTable& spans, RunMacro run)
       : library_(library), spans_(spans), run_(std::move(run)) {}
 
-  TokenStream expand(TokenView file) { return expand_stream(file, 0); }
+  // Hands the expanded file's top-level trees to `sink` in order, each as
+  // soon as it is final. What the expansions of a tree take is freed once the
+  // tree is handed over, so `sink` must not keep the trees.
+  void expand(TokenView file, const Sink& sink);
+  // The whole expanded file, its expansions in the current arena.
+  TokenStream expand(TokenView file);
 
  private:
-  // `in` stands inside `depth` groups.
-  TokenStream expand_stream(TokenView in, size_t depth);
-  // Handles a derive item starting at `i`; returns the index after it, or
-  // `i` when nothing there is an item with derives of the library.
-  size_t expand_derive_item(TokenView trees, size_t i, size_t depth, TokenStream& out);
+  struct DeriveItem {
+    size_t attributes_end;  // the attributes are the trees from the item's start up to here
+    size_t end;             // after the brace group or `;` that ends it
+  };
+
+  // One step at `i` of a sequence of trees that stand inside `depth` groups:
+  // appends the step's output to `out`; returns the index after the step.
+  size_t expand_one(TokenView trees, size_t i, size_t depth, TokenStream& out, const OutputTail& before);
+  // The contents of a group, or nothing when no macro is used in them.
+  std::optional<TokenStream> expand_group(TokenView trees, size_t depth);
+  // The use of a macro at `i`, if there is one: appends the expansion (and
+  // the item of a derive) to `out` and returns the index after the use;
+  // returns `i` otherwise.
+  size_t expand_use(TokenView trees, size_t i, size_t depth, TokenStream& out, const OutputTail& before);
+  std::optional<DeriveItem> derive_item_at(TokenView trees, size_t i) const;
+  void expand_derive_item(TokenView trees, size_t i, const DeriveItem& item, size_t depth, TokenStream& out);
   const MacroEntry* derive_named(TokenView path) const;
   const MacroEntry* function_like_at(TokenView trees, size_t i) const;
 

@@ -77,18 +77,53 @@ const std::string& SpanTable::file_path(uint32_t file) const {
   return f ? f->path : none;
 }
 
+size_t SpanTable::take(uint32_t file, size_t count) {
+  uint64_t first = *span_counter_;
+  if (first == 0 || first + count - 1 > UINT32_MAX) panic("the host ran out of handles");
+  *span_counter_ += count;
+  auto handle = static_cast<uint32_t>(first);
+  if (spans_.empty()) span_base_ = handle;
+  if (handle < span_base_) panic("a host counter went backwards");
+  size_t index = handle - span_base_;
+  if (index > spans_.size()) {
+    // Handles that other tables took: a gap of no file.
+    if (runs_.empty() || runs_.back().file != 0) runs_.push_back({static_cast<uint32_t>(spans_.size()), 0});
+    spans_.resize(index);
+  }
+  if (runs_.empty() || runs_.back().file != file) runs_.push_back({static_cast<uint32_t>(index), file});
+  span_count_ += count;
+  return index;
+}
+
 Span SpanTable::add(uint32_t file, uint32_t lo, uint32_t hi) {
-  uint32_t handle = take_handle(*span_counter_);
-  spans_[place(spans_, span_base_, handle)] = {file, lo, hi};
-  ++span_count_;
-  return Span{handle};
+  size_t index = take(file, 1);
+  spans_.push_back({lo, hi});
+  return Span{static_cast<uint32_t>(span_base_ + index)};
+}
+
+void SpanTable::add_run(uint32_t file, const ByteRange* ranges, size_t count, Span* spans) {
+  if (count == 0) return;
+  size_t index = take(file, count);
+  spans_.resize(index + count);
+  for (size_t i = 0; i < count; ++i) {
+    spans_[index + i] = {ranges[i].lo, ranges[i].hi};
+    spans[i] = Span{static_cast<uint32_t>(span_base_ + index + i)};
+  }
+}
+
+uint32_t SpanTable::file_of(Span span) const {
+  uint32_t index = span.handle - span_base_;
+  auto run =
+      std::upper_bound(runs_.begin(), runs_.end(), index, [](uint32_t i, const FileRun& r) { return i < r.first; });
+  return run == runs_.begin() ? 0 : (run - 1)->file;
 }
 
 SpanData SpanTable::at(Span span) const {
   const Entry& e = entry(span);
-  SpanData data{e.file, SourceRange{e.lo, e.hi, 1, 1}};
-  if (!file_at(e.file)) return data;
-  File* f = &files_[e.file - file_base_];
+  uint32_t file = file_of(span);
+  SpanData data{file, SourceRange{e.lo, e.hi, 1, 1}};
+  if (!file_at(file)) return data;
+  File* f = &files_[file - file_base_];
   if (f->text.empty() || e.lo > f->text.size()) return data;
   if (f->line_starts.empty()) f->line_starts = line_starts_of(f->text);
   auto next = std::upper_bound(f->line_starts.begin(), f->line_starts.end(), e.lo);
@@ -101,15 +136,15 @@ SpanData SpanTable::at(Span span) const {
 
 bool SpanTable::contains(Span span) const {
   if (spans_.empty() || span.handle < span_base_ || span.handle - span_base_ >= spans_.size()) return false;
-  return entry(span).file != 0;
+  return file_of(span) != 0;
 }
 
 std::optional<Span> SpanTable::join(Span a, Span b) {
   if (!contains(a) || !contains(b)) return std::nullopt;
+  uint32_t file = file_of(a);
+  if (file != file_of(b)) return std::nullopt;
   Entry first = entry(a);
-  const Entry& last = entry(b);
-  if (first.file != last.file) return std::nullopt;
-  return add(first.file, first.lo, std::max(first.hi, last.hi));
+  return add(file, first.lo, std::max(first.hi, entry(b).hi));
 }
 
 }  // namespace vakto

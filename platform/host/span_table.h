@@ -43,6 +43,8 @@ class SpanTable {
   const std::string& file_path(uint32_t file) const;
 
   Span add(uint32_t file, uint32_t lo, uint32_t hi);
+  // A span of `file` for each of `ranges`, with consecutive handles.
+  void add_run(uint32_t file, const ByteRange* ranges, size_t count, Span* spans);
   // The data of a span of this table (check with `contains` first).
   SpanData at(Span span) const;
   bool contains(Span span) const;
@@ -53,9 +55,14 @@ class SpanTable {
 
  private:
   struct Entry {
-    uint32_t file = 0;
     uint32_t lo = 0;
     uint32_t hi = 0;
+  };
+  // The file of the entries from `first` on (up to the next run); 0 for a
+  // gap left by handles that other tables took.
+  struct FileRun {
+    uint32_t first;
+    uint32_t file;
   };
   struct File {
     std::string path;
@@ -64,7 +71,10 @@ class SpanTable {
   };
 
   const Entry& entry(Span span) const { return spans_[span.handle - span_base_]; }
+  uint32_t file_of(Span span) const;
   const File* file_at(uint32_t file) const;
+  // Index in `spans_` for the next `count` handles, which `file` owns.
+  size_t take(uint32_t file, size_t count);
 
   uint64_t own_span_counter_ = 1;
   uint64_t own_file_counter_ = 1;
@@ -73,6 +83,7 @@ class SpanTable {
   uint32_t span_base_ = 0;  // handle of spans_[0]
   uint32_t file_base_ = 0;  // handle of files_[0]
   std::vector<Entry> spans_;
+  std::vector<FileRun> runs_;
   mutable std::deque<File> files_;
   size_t span_count_ = 0;
 };
@@ -81,7 +92,9 @@ class SpanTable {
 class TableSpanSource final : public SpanSource {
  public:
   TableSpanSource(SpanTable& table, uint32_t file) : table_(table), file_(file) {}
-  Span span_for(uint32_t lo, uint32_t hi) override { return table_.add(file_, lo, hi); }
+  void spans_for(const ByteRange* ranges, size_t count, Span* spans) override {
+    table_.add_run(file_, ranges, count, spans);
+  }
 
  private:
   SpanTable& table_;

@@ -2,6 +2,7 @@
 // Lexes source text of the host language into a token stream, as the host
 // does before it calls a macro: comments dropped, doc comments turned into
 // `#[doc = "..."]` / `#![doc = "..."]` attributes, delimiters matched.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,18 +22,25 @@ struct SourceRange {
   uint32_t column = 1;
 };
 
-// Gives each lexed token its span. The host side records the range in its span
-// table; template lexing gives every token one fixed span.
+// A region of the text being lexed, in bytes.
+struct ByteRange {
+  uint32_t lo = 0;
+  uint32_t hi = 0;
+};
+
+// Gives each lexed token its span. The host side records the ranges in its
+// span table; template lexing gives every token one fixed span. The lexer asks
+// for the spans of many tokens at once, in source order.
 class SpanSource {
  public:
   virtual ~SpanSource() = default;
-  virtual Span span_for(uint32_t lo, uint32_t hi) = 0;
+  virtual void spans_for(const ByteRange* ranges, size_t count, Span* spans) = 0;
 };
 
 class FixedSpanSource final : public SpanSource {
  public:
   explicit FixedSpanSource(Span span) : span_(span) {}
-  Span span_for(uint32_t, uint32_t) override { return span_; }
+  void spans_for(const ByteRange*, size_t count, Span* spans) override { std::fill_n(spans, count, span_); }
 
  private:
   Span span_;

@@ -11,6 +11,11 @@ Delimiter delimiter_of(char open) {
 
 void TreeBuilder::build(const std::vector<FlatToken>& records, size_t top_level, size_t trees,
                         std::vector<TokenTree>& out) {
+  ranges_.resize(records.size());
+  spans_of_.resize(records.size());
+  for (size_t i = 0; i < records.size(); ++i) ranges_[i] = {records[i].lo, records[i].hi};
+  spans_.spans_for(ranges_.data(), records.size(), spans_of_.data());
+  first_ = records.data();
   size_t start = out.size();
   out.resize(start + trees);
   build_trees(records.data(), top_level, out.data() + start);
@@ -19,34 +24,26 @@ void TreeBuilder::build(const std::vector<FlatToken>& records, size_t top_level,
 size_t TreeBuilder::build_trees(const FlatToken* records, size_t count, TokenTree* out) {
   const FlatToken* r = records;
   for (size_t i = 0; i < count; ++i, ++r) {
+    Span span = spans_of_[static_cast<size_t>(r - first_)];
     switch (r->kind) {
-      case Kind::Ident:
-        *out++ = Ident::borrowing({text_ + r->lo, r->hi - r->lo}, spans_.span_for(r->lo, r->hi), false);
-        break;
-      case Kind::RawIdent:
-        *out++ = Ident::borrowing({text_ + r->lo + 2, r->hi - r->lo - 2}, spans_.span_for(r->lo, r->hi), true);
-        break;
-      case Kind::Punct:
-        *out++ = Punct{r->ch, r->joint ? Spacing::Joint : Spacing::Alone, spans_.span_for(r->lo, r->hi)};
-        break;
-      case Kind::Literal:
-        *out++ = Literal::borrowing({text_ + r->lo, r->hi - r->lo}, spans_.span_for(r->lo, r->hi));
-        break;
+      case Kind::Ident: *out++ = Ident::borrowing({text_ + r->lo, r->hi - r->lo}, span, false); break;
+      case Kind::RawIdent: *out++ = Ident::borrowing({text_ + r->lo + 2, r->hi - r->lo - 2}, span, true); break;
+      case Kind::Punct: *out++ = Punct{r->ch, r->joint ? Spacing::Joint : Spacing::Alone, span}; break;
+      case Kind::Literal: *out++ = Literal::borrowing({text_ + r->lo, r->hi - r->lo}, span); break;
       case Kind::Group: {
-        Span span = spans_.span_for(r->lo, r->hi);
         TokenTree* inner;
         *out++ = Group::allocate(delimiter_of(r->ch), r->count, span, inner);
         r += build_trees(r + 1, r->records, inner);
         break;
       }
       case Kind::OuterDoc:
-      case Kind::InnerDoc: out = build_doc(*r, out); break;
+      case Kind::InnerDoc: out = build_doc(*r, span, out); break;
     }
   }
   return static_cast<size_t>(r - records);
 }
 
-TokenTree* TreeBuilder::build_doc(const FlatToken& r, TokenTree* out) {
+TokenTree* TreeBuilder::build_doc(const FlatToken& r, Span s, TokenTree* out) {
   std::string_view text(text_ + r.lo + 3, r.count);
   std::string without_cr;  // a CRLF line ending inside the comment reads as LF
   if (text.find('\r') != std::string_view::npos) {
@@ -55,7 +52,6 @@ TokenTree* TreeBuilder::build_doc(const FlatToken& r, TokenTree* out) {
     }
     text = without_cr;
   }
-  Span s = spans_.span_for(r.lo, r.hi);
   *out++ = Punct{'#', Spacing::Alone, s};
   if (r.kind == Kind::InnerDoc) *out++ = Punct{'!', Spacing::Alone, s};
   *out++ = Group(Delimiter::Bracket,

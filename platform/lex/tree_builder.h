@@ -20,10 +20,13 @@ class TreeBuilder {
  private:
   // Writes the trees of `count` records to `out`; returns the records used.
   size_t build_trees(const FlatToken* records, size_t count, TokenTree* out);
-  TokenTree* build_doc(const FlatToken& record, TokenTree* out);
+  TokenTree* build_doc(const FlatToken& record, Span span, TokenTree* out);
 
   const char* text_;
   SpanSource& spans_;
+  const FlatToken* first_ = nullptr;  // of the batch being built; spans_of_[i] is record i's span
+  std::vector<ByteRange> ranges_;
+  std::vector<Span> spans_of_;
 };
 
 }  // namespace vakto::lexflat

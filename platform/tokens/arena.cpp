@@ -37,6 +37,13 @@ void* TokenArena::allocate_slow(size_t bytes, size_t align) {
   return allocate(bytes, align);
 }
 
+void TokenArena::clear() {
+  blocks_.clear();
+  next_ = end_ = nullptr;
+  next_block_size_ = 4096;
+  reserved_ = 0;
+}
+
 std::string_view TokenArena::copy(std::string_view text) {
   if (text.empty()) return {};
   char* out = allocate_array<char>(text.size());

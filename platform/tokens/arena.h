@@ -38,6 +38,9 @@ class TokenArena {
   // A copy of `text` that lives as long as the arena.
   std::string_view copy(std::string_view text);
 
+  // Frees everything; what pointed into the arena must be gone.
+  void clear();
+
   // Bytes taken from the system so far.
   size_t reserved_bytes() const { return reserved_; }
 

@@ -52,11 +52,13 @@ void refer(std::string_view text, uint8_t& size, const char*& pointer);
 }  // namespace token_text
 
 // Every token type starts with its kind, so that a tree can tell which one it
-// holds (see TokenTree).
+// holds (see TokenTree), and names all of its 16 bytes: a copy through any of
+// the types then copies the whole token.
 struct Ident {
   TokenKind kind_ = TokenKind::Ident;
   bool raw = false;  // `r#name`; the text is `name`
   uint8_t text_size_ = 0;
+  uint8_t unused_ = 0;
   Span span;
   const char* text_ = "";
 
@@ -82,7 +84,9 @@ struct Punct {
   TokenKind kind_ = TokenKind::Punct;
   Spacing spacing = Spacing::Alone;
   char ch = 0;
+  uint8_t unused_ = 0;
   Span span;
+  uint64_t unused_tail_ = 0;
 
   Punct() = default;
   Punct(char ch, Spacing spacing, Span span) : spacing(spacing), ch(ch), span(span) {}
@@ -91,6 +95,7 @@ struct Punct {
 struct Literal {
   TokenKind kind_ = TokenKind::Literal;
   uint8_t text_size_ = 0;
+  uint16_t unused_ = 0;
   Span span;
   const char* text_ = "";
 
@@ -120,6 +125,7 @@ struct Literal {
 struct Group {
   TokenKind kind_ = TokenKind::Group;
   Delimiter delimiter = Delimiter::None;
+  uint16_t unused_ = 0;
   Span span;
   const uint64_t* contents_;  // the number of trees, then the trees
 
@@ -221,6 +227,9 @@ class TokenView {
 };
 
 static_assert(sizeof(TokenTree) == 16 && std::is_trivially_copyable_v<TokenTree>);
+static_assert(sizeof(Ident) == 16 && sizeof(Punct) == 16 && sizeof(Literal) == 16 && sizeof(Group) == 16 &&
+              std::has_unique_object_representations_v<Ident> && std::has_unique_object_representations_v<Punct> &&
+              std::has_unique_object_representations_v<Literal> && std::has_unique_object_representations_v<Group>);
 
 // Like the standard variant accessors, for trees.
 template <class T>

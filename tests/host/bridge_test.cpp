@@ -57,11 +57,11 @@ class Bridge : public ::testing::Test {
   void SetUp() override {
     file_ = bridge_.spans().add_file("src/input.rs");
     call_site_ = bridge_.spans().add(file_, 0, 40);
-    input_ = TokenStream{Ident("alpha", span(0, 5, 1, 1)), Punct{'+', Spacing::Alone, span(6, 7, 1, 7)},
-                         Ident("beta", span(20, 24, 2, 3))};
+    input_ =
+        TokenStream{Ident("alpha", span(0, 5)), Punct{'+', Spacing::Alone, span(6, 7)}, Ident("beta", span(20, 24))};
     bridge_.on_diagnostic = [this](const HostDiagnostic& d, uint64_t) { diagnostics_.push_back(d); };
   }
-  Span span(uint32_t lo, uint32_t hi, uint32_t line, uint32_t column) { return bridge_.spans().add(file_, lo, hi); }
+  Span span(uint32_t lo, uint32_t hi) { return bridge_.spans().add(file_, lo, hi); }
   Expansion run(vakto_run_fn fn) { return bridge_.run(fn, input_, call_site_); }
 
   HostBridge bridge_;
