@@ -125,6 +125,8 @@ const MacroEntry* FileExpander::derive_named(TokenView path) const {
 const MacroEntry* FileExpander::function_like_at(Trees t, size_t i) const {
   const Ident* name = ident_at(t, i);
   if (!name || !is_punct(t, i + 1, '!')) return nullptr;
+  // `'name` is a label or lifetime, not the name of a macro.
+  if (i > 0 && is_punct(t[i - 1], '\'') && get<Punct>(t[i - 1]).spacing == Spacing::Joint) return nullptr;
   const Group* group = group_at(t, i + 2);
   if (!group || group->delimiter == Delimiter::None) return nullptr;
   const MacroEntry* entry = library_.find(name->text());
