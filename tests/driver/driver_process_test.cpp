@@ -25,8 +25,8 @@ using golden::ProcessResult;
 
 const std::string kFakeLibrary = VAKTO_BINARY_DIR "/libvakto_fake_macros.so";
 
-#ifdef __SANITIZE_ADDRESS__
-// The address sanitizer reserves more address space than any limit allows.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// The sanitizers reserve more address space than any limit allows.
 constexpr bool kAddressSpaceCanBeLimited = false;
 #else
 constexpr bool kAddressSpaceCanBeLimited = true;

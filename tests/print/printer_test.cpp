@@ -16,7 +16,7 @@ class PrinterTest : public ::testing::Test {
   static TokenTree alone(char c) { return Punct{c, Spacing::Alone, Span::call_site()}; }
   static TokenTree joint(char c) { return Punct{c, Spacing::Joint, Span::call_site()}; }
   static TokenTree lit(std::string_view text) { return Literal{std::string(text), Span::call_site()}; }
-  static TokenTree grp(Delimiter d, TokenStream inner) { return Group(d, std::move(inner), Span::call_site()); }
+  static TokenTree grp(Delimiter d, const TokenStream& inner) { return Group(d, inner, Span::call_site()); }
 
   LocalHost host_;
   HostScope scope_;

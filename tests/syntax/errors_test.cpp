@@ -22,8 +22,8 @@ std::optional<SyntaxError> error_of(TokenStream input) {
   return std::move(result).error();
 }
 
-std::optional<SyntaxError> meta_error(TokenStream input) {
-  auto attr = parse_all_with(std::move(input), [](ParseCursor& c) { return AttributeNode::parse_outer(c); });
+std::optional<SyntaxError> meta_error(const TokenStream& input) {
+  auto attr = parse_all_with(input, [](ParseCursor& c) { return AttributeNode::parse_outer(c); });
   if (!attr) return std::move(attr).error();
   auto meta = attr->parse_meta();
   if (meta) return std::nullopt;

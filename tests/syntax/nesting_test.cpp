@@ -26,8 +26,8 @@ std::optional<std::string> error_of(TokenStream input) {
   return result.error().message();
 }
 
-std::optional<std::string> meta_error_of(TokenStream input) {
-  auto attr = parse_all_with(std::move(input), [](ParseCursor& c) { return AttributeNode::parse_outer(c); });
+std::optional<std::string> meta_error_of(const TokenStream& input) {
+  auto attr = parse_all_with(input, [](ParseCursor& c) { return AttributeNode::parse_outer(c); });
   if (!attr) return attr.error().message();
   auto meta = attr->parse_meta();
   if (meta) return std::nullopt;
