@@ -12,6 +12,7 @@
 #include "platform/host/local_host.h"
 #include "platform/lex/lexer.h"
 #include "platform/print/printer.h"
+#include "platform/tokens/arena.h"
 
 namespace vakto {
 namespace {
@@ -71,15 +72,28 @@ const std::string& source() {
   return text;
 }
 
+// The host keeps the text that its tokens point into.
+LexOptions borrowing() {
+  LexOptions options;
+  options.source_outlives_tokens = true;
+  return options;
+}
+
 void BM_LexIntoSpanTable(benchmark::State& state) {
   const std::string& text = source();
   for (auto _ : state) {
     auto host = std::make_unique<LocalHost>();
-    TableSpanSource spans(host->spans, host->spans.add_file("bench.rs"));
-    auto result = std::make_unique<LexResult>(lex(text, spans));
+    auto arena = std::make_unique<TokenArena>();
+    auto result = std::make_unique<LexResult>();
+    {
+      ArenaScope scope(*arena);
+      TableSpanSource spans(host->spans, host->spans.add_file("bench.rs", text));
+      *result = lex(text, spans, borrowing());
+    }
     benchmark::DoNotOptimize(result->tokens.size());
     state.PauseTiming();  // freeing the tokens is their consumer's cost
     result.reset();
+    arena.reset();
     host.reset();
     state.ResumeTiming();
   }
@@ -91,10 +105,16 @@ void BM_LexFixedSpan(benchmark::State& state) {
   const std::string& text = source();
   for (auto _ : state) {
     FixedSpanSource spans(Span{1});
-    auto result = std::make_unique<LexResult>(lex(text, spans));
+    auto arena = std::make_unique<TokenArena>();
+    auto result = std::make_unique<LexResult>();
+    {
+      ArenaScope scope(*arena);
+      *result = lex(text, spans, borrowing());
+    }
     benchmark::DoNotOptimize(result->tokens.size());
     state.PauseTiming();
     result.reset();
+    arena.reset();
     state.ResumeTiming();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));

@@ -48,7 +48,7 @@ bool is_keyword(std::string_view word) {
 // `NAME ! GROUP`, or `macro_rules ! NAME GROUP`: the index after the call.
 size_t macro_call_end(Trees t, size_t i) {
   const Ident* name = ident_at(t, i);
-  if (!name || is_keyword(name->text()) || !is_punct(t, i + 1, '!')) return i;
+  if (!name || !is_punct(t, i + 1, '!') || is_keyword(name->text())) return i;
   size_t g = ident_at(t, i + 2) && group_at(t, i + 3) ? i + 3 : i + 2;
   const Group* group = group_at(t, g);
   return group && group->delimiter != Delimiter::None ? g + 1 : i;

@@ -84,6 +84,8 @@ LexedFile HostBridge::lex_file(std::string path, std::string text) {
   const std::string& kept = texts_.emplace_back(std::move(text));
   LexedFile result;
   result.file = spans_.add_file(std::move(path), kept);
+  // Most tokens take two bytes of text or more.
+  spans_.reserve(kept.size() / 2 + 16);
   TableSpanSource source(spans_, result.file);
   LexOptions options;
   options.source_outlives_tokens = true;

@@ -58,6 +58,8 @@ uint32_t count_chars(const char* p, const char* end) {
 SpanTable::SpanTable(uint64_t* span_counter, uint64_t* file_counter)
     : span_counter_(span_counter), file_counter_(file_counter) {}
 
+void SpanTable::reserve(size_t more) { spans_.reserve(spans_.size() + more); }
+
 uint32_t SpanTable::add_file(std::string path, std::string_view text) {
   uint32_t handle = take_handle(*file_counter_);
   File& file = files_[place(files_, file_base_, handle)];
@@ -104,9 +106,9 @@ Span SpanTable::add(uint32_t file, uint32_t lo, uint32_t hi) {
 void SpanTable::add_run(uint32_t file, const ByteRange* ranges, size_t count, Span* spans) {
   if (count == 0) return;
   size_t index = take(file, count);
-  spans_.resize(index + count);
+  if (spans_.capacity() < index + count) spans_.reserve(std::max(index + count, 2 * spans_.capacity()));
   for (size_t i = 0; i < count; ++i) {
-    spans_[index + i] = {ranges[i].lo, ranges[i].hi};
+    spans_.push_back({ranges[i].lo, ranges[i].hi});
     spans[i] = Span{static_cast<uint32_t>(span_base_ + index + i)};
   }
 }

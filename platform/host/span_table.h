@@ -43,6 +43,9 @@ class SpanTable {
   const std::string& file_path(uint32_t file) const;
 
   Span add(uint32_t file, uint32_t lo, uint32_t hi);
+  // Room for `more` spans without growing; what is never used costs no
+  // memory the system hands out.
+  void reserve(size_t more);
   // A span of `file` for each of `ranges`, with consecutive handles.
   void add_run(uint32_t file, const ByteRange* ranges, size_t count, Span* spans);
   // The data of a span of this table (check with `contains` first).
