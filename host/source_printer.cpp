@@ -36,16 +36,11 @@ void SourcePrinter::index_groups(const TokenTree& tree) {
   groups_.clear();
   const Group* root = tree.get_if<Group>();
   if (!root) return;
-  struct Frame {
-    TokenView trees;
-    size_t next;
-    size_t index;
-    bool holds_block;
-  };
-  std::vector<Frame> stack{{root->inner(), 0, 0, marks_block(*root)}};
+  std::vector<IndexFrame>& stack = index_stack_;
+  stack.push_back({root->inner(), 0, 0, marks_block(*root)});
   groups_.push_back({});
   while (!stack.empty()) {
-    Frame& frame = stack.back();
+    IndexFrame& frame = stack.back();
     if (frame.next == frame.trees.size()) {
       groups_[frame.index] = {frame.holds_block, static_cast<uint32_t>(groups_.size() - frame.index)};
       bool holds = frame.holds_block;
@@ -109,28 +104,75 @@ void SourcePrinter::finish(Level& level) {
   if (line_open_) end_line();
 }
 
-// Starts a run with its separator when the line has none yet, then the tree.
-// A line never ends in a joint punct, so a break or a space stands where the
-// printer would put its space.
-void SourcePrinter::write(Level& level, const TokenTree& tree) {
-  if (!level.run) {
-    if (line_open_) {
-      writer_.put(' ');
-    } else {
-      writer_.spaces(4 * static_cast<size_t>(level.depth));
-    }
-    printer_.restart();
-    level.run = true;
-    line_open_ = true;
+// Starts a run with its separator when the line has none yet. A line never
+// ends in a joint punct, so a break or a space stands where the printer would
+// put its space.
+void SourcePrinter::start_run(Level& level) {
+  if (level.run) return;
+  if (line_open_) {
+    writer_.put(' ');
+  } else {
+    writer_.spaces(4 * static_cast<size_t>(level.depth));
   }
-  printer_.tree(tree);
+  printer_.restart();
+  level.run = true;
+  line_open_ = true;
 }
 
 void SourcePrinter::feed(Level& level, const TokenTree& tree, size_t& group) {
-  settle(level, &tree);
-  const Group* g = tree.get_if<Group>();
-  GroupFacts facts = g ? groups_[group] : GroupFacts{false, 0};
-  if (g && g->delimiter == Delimiter::Brace && facts.holds_block) {
+  if (level.pending != Level::Pending::Nothing) settle(level, &tree);
+  switch (tree.kind()) {
+    case TokenKind::Punct: {
+      const Punct& p = *tree.get_if<Punct>();
+      start_run(level);
+      printer_.punct(p);
+      switch (p.ch) {
+        // A line never breaks inside generic arguments. `<` opens (as in
+        // `::<`) unless it compares (`<=`); `>` closes unless it ends an
+        // arrow (`->`, `=>`). A stray comparison only keeps a line whole, so a
+        // guess is harmless.
+        case '<':
+          if (p.spacing == Spacing::Joint) {
+            level.pending = Level::Pending::JointLess;
+          } else {
+            ++level.angles;
+          }
+          break;
+        case '>':
+          if (level.angles > 0 && !level.after_arrow_start) --level.angles;
+          break;
+        case ';': end_run_and_line(level); break;
+        case ',':
+          // Inside a block, a top-level `,` outside generic arguments and
+          // where clauses separates fields or match arms.
+          if (level.depth > 0 && level.angles == 0 && !level.in_where) end_run_and_line(level);
+          break;
+        default: break;
+      }
+      level.after_hash_or_bang = p.ch == '#' || p.ch == '!';
+      level.after_arrow_start = p.spacing == Spacing::Joint && (p.ch == '-' || p.ch == '=');
+      return;
+    }
+    case TokenKind::Ident: {
+      const Ident& ident = *tree.get_if<Ident>();
+      start_run(level);
+      printer_.ident(ident);
+      level.in_where = level.in_where || ident.is("where");
+      break;
+    }
+    case TokenKind::Literal:
+      start_run(level);
+      printer_.literal(*tree.get_if<Literal>());
+      break;
+    case TokenKind::Group: feed_group(level, *tree.get_if<Group>(), group); break;
+  }
+  level.after_hash_or_bang = false;
+  level.after_arrow_start = false;
+}
+
+void SourcePrinter::feed_group(Level& level, const Group& g, size_t& group) {
+  GroupFacts facts = groups_[group];
+  if (g.delimiter == Delimiter::Brace && facts.holds_block) {
     level.angles = 0;
     level.in_where = false;
     level.run = false;
@@ -144,43 +186,22 @@ void SourcePrinter::feed(Level& level, const TokenTree& tree, size_t& group) {
     Level inner;
     inner.depth = level.depth + 1;
     size_t inner_group = group + 1;
-    for (const TokenTree& child : g->inner()) feed(inner, child, inner_group);
+    for (const TokenTree& child : g.inner()) feed(inner, child, inner_group);
     finish(inner);
     writer_.spaces(4 * static_cast<size_t>(level.depth));
     writer_.put('}');
     line_open_ = true;
     level.pending = Level::Pending::BlockEnd;
   } else {
-    write(level, tree);
-    if (const Punct* p = tree.get_if<Punct>()) {
-      // A line never breaks inside generic arguments. `>` closes unless it
-      // ends an arrow (`->`, `=>`). A stray comparison only keeps a line
-      // whole, so a guess is harmless.
-      if (p->ch == '<') {
-        if (p->spacing == Spacing::Joint) {
-          level.pending = Level::Pending::JointLess;
-        } else {
-          ++level.angles;
-        }
-      } else if (p->ch == '>' && level.angles > 0 && !level.after_arrow_start) {
-        --level.angles;
-      }
-    }
-    level.in_where = level.in_where || tree.is_keyword("where");
-    // Inside a block, a top-level `,` outside generic arguments and where
-    // clauses separates fields or match arms.
-    bool separator = level.depth > 0 && level.angles == 0 && !level.in_where && tree.is_punct(',');
-    bool attribute = tree.is_group(Delimiter::Bracket) && level.after_hash_or_bang;
-    if (tree.is_punct(';') || attribute || separator) {
-      end_run_and_line(level);
-    } else if (g && g->delimiter == Delimiter::Brace && level.angles == 0) {
+    start_run(level);
+    printer_.group(g);
+    if (g.delimiter == Delimiter::Bracket && level.after_hash_or_bang) {
+      end_run_and_line(level);  // an attribute
+    } else if (g.delimiter == Delimiter::Brace && level.angles == 0) {
       level.pending = Level::Pending::BraceEnd;
     }
   }
-  if (g) group += facts.groups;
-  const Punct* p = tree.get_if<Punct>();
-  level.after_hash_or_bang = p && (p->ch == '#' || p->ch == '!');
-  level.after_arrow_start = p && p->spacing == Spacing::Joint && (p->ch == '-' || p->ch == '=');
+  group += facts.groups;
 }
 
 std::string print_source(TokenView file) {

@@ -54,9 +54,10 @@ class SourcePrinter {
 
   void index_groups(const TokenTree& tree);
   void feed(Level& level, const TokenTree& tree, size_t& group);
+  void feed_group(Level& level, const Group& g, size_t& group);
   void settle(Level& level, const TokenTree* next);
   void finish(Level& level);
-  void write(Level& level, const TokenTree& tree);
+  void start_run(Level& level);
   void end_line();
   void end_run_and_line(Level& level);
 
@@ -65,6 +66,13 @@ class SourcePrinter {
   Level top_;
   bool line_open_ = false;
   std::vector<GroupFacts> groups_;
+  struct IndexFrame {
+    TokenView trees;
+    size_t next;
+    size_t index;
+    bool holds_block;
+  };
+  std::vector<IndexFrame> index_stack_;  // kept between trees, as `groups_` is
 };
 
 // The whole of `file`, printed as above.

@@ -13,6 +13,17 @@ namespace {
 void append_sanitised(std::string& out, std::string_view text) {
   size_t i = 0;
   while (i < text.size()) {
+    auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x80) {  // ASCII: letters and digits stay
+      bool keeps = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9');
+      if (keeps) {
+        out.push_back(static_cast<char>(byte));
+      } else if (out.empty() || out.back() != '_') {
+        out.push_back('_');
+      }
+      ++i;
+      continue;
+    }
     unicode::Decoded d = unicode::decode_utf8(text.data() + i);
     bool keeps = d.code_point != U'_' && is_xid_continue(d.code_point);
     if (keeps) {
@@ -28,11 +39,12 @@ void append_sanitised(std::string& out, std::string_view text) {
 
 Ident hidden_constant_name(const TokenStream& trait_path, const Ident& definition_name) {
   std::string name;
+  name.reserve(64);
   append_sanitised(name, "_DERIVE_");
   append_sanitised(name, print(trait_path));
   append_sanitised(name, "_FOR_");
   append_sanitised(name, definition_name.to_string());
-  return Ident(std::move(name), Span::call_site());
+  return Ident(name, Span::call_site());
 }
 
 }  // namespace vakto

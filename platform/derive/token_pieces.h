@@ -1,7 +1,8 @@
 #pragma once
 // Small token pieces that derives write once per field, built directly rather
-// than lexed from a template each time: a derive writes one such piece for
-// every field of every definition it sees.
+// than copied from a template: a derive writes one such piece for every field
+// of every definition it sees. Texts are literals of the code, which the
+// tokens point at rather than copy.
 #include <initializer_list>
 #include <string_view>
 

@@ -100,7 +100,8 @@ Span HostBridge::whole_file_span(uint32_t file, size_t size) {
 Expansion HostBridge::run(vakto_run_fn run, TokenView input, Span call_site) {
   Expansion expansion;
   expansion.id = counters_[kExpansionCounter]++;
-  std::string buffer = encode_tokens(input);
+  ByteBuffer buffer;
+  encode_tokens(input, buffer);
   RunState state{*this, call_site, expansion};
   vakto_run_config config{};
   config.abi_version = VAKTO_ABI_VERSION;

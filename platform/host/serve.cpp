@@ -74,7 +74,7 @@ class CallbackConnection final : public HostConnection {
 
 void serve(const vakto_run_config* config, EntryFunction entry) noexcept {
   if (!config || config->abi_version != VAKTO_ABI_VERSION || !config->deliver) return;
-  std::string output;
+  ByteBuffer output;
   bool finished = false;
   std::optional<std::string> panic_text;
   bool out_of_memory = false;

@@ -25,10 +25,11 @@ char* put_u32(char* p, uint32_t v) {
 }
 
 // Grows `out` so that `need` bytes fit after `p`; returns `p` in the new buffer.
-char* grow(std::string& out, char* p, size_t need) {
+char* grow(ByteBuffer& out, char* p, char*& limit, size_t need) {
   size_t used = static_cast<size_t>(p - out.data());
-  out.resize(std::max(out.size() * 2, used + need + 4096));
-  return out.data() + used;
+  p = out.room(used, std::max(need, used));
+  limit = p + std::max(need, used);
+  return p;
 }
 
 uint32_t length32(size_t n) {
@@ -63,11 +64,11 @@ struct EncodeFrame {
 
 }  // namespace
 
-void encode_tokens(TokenView stream, std::string& out) {
+void encode_tokens(TokenView stream, ByteBuffer& out) {
   size_t start = out.size();
-  out.resize(start + 4096 + stream.size() * 8);
-  char* p = out.data() + start;
-  char* limit = out.data() + out.size();
+  size_t first = 64 + stream.size() * 8;
+  char* p = out.room(start, first);
+  char* limit = p + first;
   p = put_u32(p, length32(stream.size()));
   std::vector<EncodeFrame> stack;
   const TokenTree* next = stream.data();
@@ -80,10 +81,7 @@ void encode_tokens(TokenView stream, std::string& out) {
       stack.pop_back();
       continue;
     }
-    if (static_cast<size_t>(limit - p) < kTreeRoom) {
-      p = grow(out, p, kTreeRoom);
-      limit = out.data() + out.size();
-    }
+    if (static_cast<size_t>(limit - p) < kTreeRoom) p = grow(out, p, limit, kTreeRoom);
     prefetch_group_ahead(next, end);
     const TokenTree& tree = *next++;
     switch (tree.kind()) {
@@ -104,10 +102,7 @@ void encode_tokens(TokenView stream, std::string& out) {
       case TokenKind::Literal: {
         const Ident* ident = tree.get_if<Ident>();
         std::string_view text = ident ? ident->text() : tree.get_if<Literal>()->text();
-        if (static_cast<size_t>(limit - p) < text.size() + 9) {
-          p = grow(out, p, text.size() + 9);
-          limit = out.data() + out.size();
-        }
+        if (static_cast<size_t>(limit - p) < text.size() + 9) p = grow(out, p, limit, text.size() + 9);
         uint8_t tag = ident ? static_cast<uint8_t>(kIdent | (ident->raw ? 4 : 0)) : static_cast<uint8_t>(kLiteral);
         p = put_text_token(p, tag, span_of(tree), text);
         break;
@@ -121,7 +116,13 @@ void encode_tokens(TokenView stream, std::string& out) {
       }
     }
   }
-  out.resize(static_cast<size_t>(p - out.data()));
+  out.set_size(static_cast<size_t>(p - out.data()));
+}
+
+void encode_tokens(TokenView stream, std::string& out) {
+  ByteBuffer buffer;
+  encode_tokens(stream, buffer);
+  out.append(buffer.view());
 }
 
 std::string encode_tokens(TokenView stream) {

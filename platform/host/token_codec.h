@@ -19,11 +19,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/host/byte_buffer.h"
 #include "platform/tokens/token.h"
 
 namespace vakto {
 
 // Appends the serialised form of `stream` to `out`.
+void encode_tokens(TokenView stream, ByteBuffer& out);
 void encode_tokens(TokenView stream, std::string& out);
 std::string encode_tokens(TokenView stream);
 

@@ -8,38 +8,6 @@ void TextWriter::spaces(size_t count) {
   put(kSpaces.substr(0, count));
 }
 
-void TokenPrinter::tree(const TokenTree& tree) {
-  switch (tree.kind()) {
-    case TokenKind::Group: return group(*tree.get_if<Group>());
-    case TokenKind::Ident: return ident(*tree.get_if<Ident>());
-    case TokenKind::Punct: return punct(*tree.get_if<Punct>());
-    default: return literal(*tree.get_if<Literal>());
-  }
-}
-
-void TokenPrinter::ident(const Ident& ident) {
-  std::string_view text = ident.text();
-  begin_token(ident.raw ? 'r' : text.empty() ? ' ' : text[0]);
-  if (ident.raw) out_.put("r#");
-  out_.put(text);
-  space_owed_ = true;
-}
-
-void TokenPrinter::literal(const Literal& literal) {
-  std::string_view text = literal.text();
-  begin_token(text.empty() ? ' ' : text[0]);
-  out_.put(text);
-  space_owed_ = true;
-}
-
-void TokenPrinter::punct(const Punct& punct) {
-  begin_token(punct.ch);
-  out_.put(punct.ch);
-  bool joint = punct.spacing == Spacing::Joint;
-  space_owed_ = !joint && punct.ch != '\'';
-  after_joint_slash_ = joint && punct.ch == '/';
-}
-
 void TokenPrinter::group(const Group& group) {
   if (group.delimiter == Delimiter::None) return stream(group.inner());
   bool brace = group.delimiter == Delimiter::Brace;

@@ -35,8 +35,14 @@ class TextWriter {
         return;
       }
     }
-    std::memcpy(buffer_ + used_, text.data(), text.size());
-    used_ += text.size();
+    // Most texts are a few bytes, for which a call to copy them costs more
+    // than the copy.
+    if (text.size() <= 16) {
+      for (char c : text) buffer_[used_++] = c;
+    } else {
+      std::memcpy(buffer_ + used_, text.data(), text.size());
+      used_ += text.size();
+    }
   }
 
   // `count` spaces.
@@ -72,7 +78,35 @@ class TokenPrinter {
   void stream(TokenView stream) {
     for (const TokenTree& tree : stream) this->tree(tree);
   }
-  void tree(const TokenTree& tree);
+  void tree(const TokenTree& tree) {
+    switch (tree.kind()) {
+      case TokenKind::Group: return group(*tree.get_if<Group>());
+      case TokenKind::Ident: return ident(*tree.get_if<Ident>());
+      case TokenKind::Punct: return punct(*tree.get_if<Punct>());
+      default: return literal(*tree.get_if<Literal>());
+    }
+  }
+  void ident(const Ident& ident) {
+    std::string_view text = ident.text();
+    begin_token(ident.raw ? 'r' : text.empty() ? ' ' : text[0]);
+    if (ident.raw) out_.put("r#");
+    out_.put(text);
+    space_owed_ = true;
+  }
+  void literal(const Literal& literal) {
+    std::string_view text = literal.text();
+    begin_token(text.empty() ? ' ' : text[0]);
+    out_.put(text);
+    space_owed_ = true;
+  }
+  void punct(const Punct& punct) {
+    begin_token(punct.ch);
+    out_.put(punct.ch);
+    bool joint = punct.spacing == Spacing::Joint;
+    space_owed_ = !joint && punct.ch != '\'';
+    after_joint_slash_ = joint && punct.ch == '/';
+  }
+  void group(const Group& group);
   // The next tree starts a new run of text: no space before it.
   void restart() {
     space_owed_ = false;
@@ -85,10 +119,6 @@ class TokenPrinter {
     if (space_owed_ || (after_joint_slash_ && (first == '/' || first == '*'))) out_.put(' ');
     after_joint_slash_ = false;
   }
-  void ident(const Ident& ident);
-  void literal(const Literal& literal);
-  void punct(const Punct& punct);
-  void group(const Group& group);
 
   TextWriter& out_;
   bool space_owed_ = false;

@@ -8,14 +8,37 @@
 namespace vakto {
 namespace {
 
-// Strict and reserved words of the host language, sorted for binary search.
+// Strict and reserved words of the host language, and `_`.
 constexpr std::string_view kReservedWords[] = {
     "Self",   "abstract", "as",   "async",   "await",  "become", "box",   "break", "const",    "continue", "crate",
     "do",     "dyn",      "else", "enum",    "extern", "false",  "final", "fn",    "for",      "if",       "impl",
     "in",     "let",      "loop", "macro",   "match",  "mod",    "move",  "mut",   "override", "priv",     "pub",
     "ref",    "return",   "self", "static",  "struct", "super",  "trait", "true",  "try",      "type",     "typeof",
-    "unsafe", "unsized",  "use",  "virtual", "where",  "while",  "yield",
+    "unsafe", "unsized",  "use",  "virtual", "where",  "while",  "yield", "_",
 };
+
+// Every name is tested, so the words are looked up by length and first
+// character: one bit per (length, character) pair rules out most names at
+// once.
+constexpr size_t kLongestWord = 8;
+
+struct ReservedIndex {
+  uint64_t first_chars[kLongestWord + 1][2] = {};  // bit c of the 128 ASCII characters
+
+  constexpr ReservedIndex() {
+    for (std::string_view w : kReservedWords) {
+      auto c = static_cast<unsigned char>(w[0]);
+      first_chars[w.size()][c >> 6] |= uint64_t{1} << (c & 63);
+    }
+  }
+  constexpr bool may_hold(std::string_view text) const {
+    if (text.empty() || text.size() > kLongestWord) return false;
+    auto c = static_cast<unsigned char>(text[0]);
+    return c < 128 && (first_chars[text.size()][c >> 6] >> (c & 63) & 1);
+  }
+};
+
+constexpr ReservedIndex kReservedIndex;
 
 // Whether `op` followed by the character `next` is a longer operator.
 bool continues_operator(std::string_view op, char next) {
@@ -41,8 +64,8 @@ std::string backticked(std::string_view text) {
 }  // namespace
 
 bool is_reserved_word(std::string_view text) {
-  if (text == "_") return true;
-  return std::binary_search(std::begin(kReservedWords), std::end(kReservedWords), text);
+  if (!kReservedIndex.may_hold(text)) return false;
+  return std::find(std::begin(kReservedWords), std::end(kReservedWords), text) != std::end(kReservedWords);
 }
 
 std::string OpToken::text() const {

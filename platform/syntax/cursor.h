@@ -177,6 +177,12 @@ template <class T, class ElementParser>
 ParseResult<SeparatedList<T>> ParseCursor::parse_terminated(ElementParser&& element, char separator) {
   SeparatedList<T> list;
   const char op[2] = {separator, 0};
+  // Room for an element after each separator, so that elements are not
+  // moved as the list grows; a separator nested in generic arguments only
+  // makes the room larger.
+  size_t separators = 0;
+  for (size_t i = pos_; i < stream_.size(); ++i) separators += stream_[i].is_punct(separator);
+  list.reserve(separators + 1);
   while (!at_end()) {
     PARSE_TRY(T item, element(*this));
     list.push(std::move(item));

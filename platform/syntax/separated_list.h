@@ -13,6 +13,10 @@ class SeparatedList {
  public:
   // Appends a node; a separator must have been pushed after the previous one.
   void push(T item) { items_.push_back(std::move(item)); }
+  void reserve(size_t items) {
+    items_.reserve(items);
+    separators_.reserve(items);
+  }
   void push_separator(Punct separator) { separators_.push_back(separator); }
 
   size_t size() const { return items_.size(); }

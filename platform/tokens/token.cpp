@@ -7,16 +7,10 @@ namespace vakto {
 
 namespace token_text {
 
-void refer(std::string_view text, uint8_t& size, const char*& pointer) {
-  if (text.size() < kLong) {
-    size = static_cast<uint8_t>(text.size());
-    pointer = text.empty() ? "" : text.data();
-    return;
-  }
+const char* long_text(std::string_view text) {
   auto* record = current_arena().allocate_array<LongText>(1);
   *record = LongText{text.data(), text.size()};
-  size = kLong;
-  pointer = reinterpret_cast<const char*>(record);
+  return reinterpret_cast<const char*>(record);
 }
 
 }  // namespace token_text
@@ -32,14 +26,6 @@ void wrong_token_kind() { panic("a token of another kind was expected"); }
 
 Ident::Ident(std::string_view text, Span span, bool raw) : raw(raw), span(span) {
   token_text::refer(current_arena().copy(text), text_size_, text_);
-}
-
-Ident Ident::borrowing(std::string_view text, Span span, bool raw) {
-  Ident ident;
-  ident.raw = raw;
-  ident.span = span;
-  token_text::refer(text, ident.text_size_, ident.text_);
-  return ident;
 }
 
 Ident Ident::make(std::string_view text, Span span) {
@@ -63,13 +49,6 @@ bool Ident::operator==(std::string_view printed) const {
 
 Literal::Literal(std::string_view text, Span span) : span(span) {
   token_text::refer(current_arena().copy(text), text_size_, text_);
-}
-
-Literal Literal::borrowing(std::string_view text, Span span) {
-  Literal literal;
-  literal.span = span;
-  token_text::refer(text, literal.text_size_, literal.text_);
-  return literal;
 }
 
 Group::Group() : contents_(kNoTrees) {}

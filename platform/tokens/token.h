@@ -45,9 +45,20 @@ inline std::string_view read(uint8_t size, const char* text) {
   return {long_text->data, long_text->size};
 }
 
+// A long text's record in the arena.
+const char* long_text(std::string_view text);
+
 // Points a token at `text`, which must stay where it is for as long as the
 // token is used.
-void refer(std::string_view text, uint8_t& size, const char*& pointer);
+inline void refer(std::string_view text, uint8_t& size, const char*& pointer) {
+  if (text.size() < kLong) [[likely]] {
+    size = static_cast<uint8_t>(text.size());
+    pointer = text.empty() ? "" : text.data();
+  } else {
+    size = kLong;
+    pointer = long_text(text);
+  }
+}
 
 }  // namespace token_text
 
@@ -66,7 +77,13 @@ struct Ident {
   // Copies `text` (without the "r#" of a raw identifier) into the arena.
   Ident(std::string_view text, Span span, bool raw = false);
   // Points at `text`, which outlives the token (source text, a template).
-  static Ident borrowing(std::string_view text, Span span, bool raw);
+  static Ident borrowing(std::string_view text, Span span, bool raw) {
+    Ident ident;
+    ident.raw = raw;
+    ident.span = span;
+    token_text::refer(text, ident.text_size_, ident.text_);
+    return ident;
+  }
   // "r#name" makes a raw identifier of "name".
   static Ident make(std::string_view text, Span span);
   static Ident make(std::string_view text) { return make(text, Span::call_site()); }
@@ -103,7 +120,12 @@ struct Literal {
   // A literal with this source text, copied into the arena; the text is not
   // checked (see `from_source`).
   Literal(std::string_view text, Span span);
-  static Literal borrowing(std::string_view text, Span span);
+  static Literal borrowing(std::string_view text, Span span) {
+    Literal literal;
+    literal.span = span;
+    token_text::refer(text, literal.text_size_, literal.text_);
+    return literal;
+  }
 
   // The literal's source text, exactly as it prints.
   std::string_view text() const { return token_text::read(text_size_, text_); }
