@@ -4,6 +4,7 @@
 // input (the tokens cross twice). Throughput counts bytes of source text.
 #include <benchmark/benchmark.h>
 
+#include "bench/expansion_arena.h"
 #include "bench/keep_heap.h"
 
 #include <string>
@@ -67,12 +68,14 @@ void BM_SerialiseAndReadBack(benchmark::State& state) {
   const Input& in = input();
   std::string buffer;
   for (auto _ : state) {
+    auto arena = std::make_unique<bench::ExpansionArena>();
     buffer.clear();
     encode_tokens(in.tokens, buffer);
     std::optional<TokenStream> back = decode_tokens(buffer);
     benchmark::DoNotOptimize(back);
     state.PauseTiming();  // freeing the copy is not part of the crossing
     back.reset();
+    arena.reset();
     state.ResumeTiming();
   }
   report(state, in);
@@ -96,10 +99,12 @@ void BM_ReadBack(benchmark::State& state) {
   const Input& in = input();
   std::string buffer = encode_tokens(in.tokens);
   for (auto _ : state) {
+    auto arena = std::make_unique<bench::ExpansionArena>();
     std::optional<TokenStream> back = decode_tokens(buffer);
     benchmark::DoNotOptimize(back);
     state.PauseTiming();
     back.reset();
+    arena.reset();
     state.ResumeTiming();
   }
   report(state, in);
@@ -124,10 +129,12 @@ TokenStream deep_copy(TokenView s) {
 void BM_DeepCopyReference(benchmark::State& state) {
   const Input& in = input();
   for (auto _ : state) {
+    auto arena = std::make_unique<bench::ExpansionArena>();
     std::optional<TokenStream> copy = deep_copy(in.tokens);
     benchmark::DoNotOptimize(copy);
     state.PauseTiming();
     copy.reset();
+    arena.reset();
     state.ResumeTiming();
   }
   report(state, in);
@@ -141,10 +148,12 @@ void BM_EchoExpansion(benchmark::State& state) {
   const Input& in = input();
   HostBridge bridge;
   for (auto _ : state) {
+    auto arena = std::make_unique<bench::ExpansionArena>();
     Expansion e = bridge.run(&run_echo, in.tokens, Span{1});
     benchmark::DoNotOptimize(e);
     state.PauseTiming();
     e = Expansion();
+    arena.reset();
     state.ResumeTiming();
   }
   report(state, in);

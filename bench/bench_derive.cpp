@@ -3,6 +3,8 @@
 // per definition should not depend on how many definitions the file holds.
 #include <benchmark/benchmark.h>
 
+#include "bench/expansion_arena.h"
+
 #include <string>
 #include <vector>
 
@@ -87,6 +89,7 @@ void run_derive(benchmark::State& state, Entry entry) {
   size_t output_trees = 0;
   for (auto _ : state) {
     for (const TokenStream& input : inputs) {
+      bench::ExpansionArena arena;
       TokenStream output = entry(input);
       output_trees += output.size();
       benchmark::DoNotOptimize(output);

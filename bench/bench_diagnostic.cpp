@@ -4,6 +4,8 @@
 // grow in step with the number of fields and variants.
 #include <benchmark/benchmark.h>
 
+#include "bench/expansion_arena.h"
+
 #include <string>
 
 #include "platform/host/local_host.h"
@@ -54,6 +56,7 @@ void expand(benchmark::State& state, const std::string& source) {
   HostScope scope(host);
   TokenStream input = host.lex_file(source);
   for (auto _ : state) {
+    bench::ExpansionArena arena;
     TokenStream output = Entry(input);
     benchmark::DoNotOptimize(output);
   }

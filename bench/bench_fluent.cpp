@@ -2,6 +2,8 @@
 // `fluent_messages` expansion should grow linearly with the number of messages.
 #include <benchmark/benchmark.h>
 
+#include "bench/expansion_arena.h"
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -70,6 +72,7 @@ void BM_ExpandFluentMessages(benchmark::State& state) {
   vakto::HostScope scope(host);
   vakto::TokenStream input = host.lex_file("demo => \"" + path.string() + "\"", "/src/lib.rs");
   for (auto _ : state) {
+    vakto::bench::ExpansionArena arena;
     vakto::TokenStream output = vakto::fluent_macro::expand_fluent_messages(input);
     benchmark::DoNotOptimize(output.trees().data());
   }

@@ -3,6 +3,8 @@
 // declarations the file holds.
 #include <benchmark/benchmark.h>
 
+#include "bench/expansion_arena.h"
+
 #include <string>
 #include <vector>
 
@@ -48,6 +50,7 @@ void BM_ExpandDeclarations(benchmark::State& state) {
   std::vector<TokenStream> inputs = invocations(host.lex_file(declaration_file(static_cast<int>(state.range(0)))));
   for (auto _ : state) {
     for (const TokenStream& input : inputs) {
+      bench::ExpansionArena arena;
       TokenStream output = newtype::expand_newtype_index(input);
       benchmark::DoNotOptimize(output);
     }

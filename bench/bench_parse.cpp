@@ -2,6 +2,8 @@
 // at two sizes ten times apart: the cost per definition should stay flat.
 #include <benchmark/benchmark.h>
 
+#include "bench/expansion_arena.h"
+
 #include <string>
 
 #include "platform/host/local_host.h"
@@ -43,6 +45,7 @@ void BM_ParseAndPrintItems(benchmark::State& state) {
   TokenStream input = host.lex_file(generated_file(definitions));
   size_t items = 0;
   for (auto _ : state) {
+    bench::ExpansionArena arena;
     ParseCursor cursor(input);
     TokenStream printed;
     items = 0;

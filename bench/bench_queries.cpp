@@ -2,6 +2,8 @@
 // query should stay flat.
 #include <benchmark/benchmark.h>
 
+#include "bench/expansion_arena.h"
+
 #include <string>
 
 #include "platform/host/local_host.h"
@@ -46,6 +48,7 @@ void BM_ExpandQueries(benchmark::State& state) {
   HostScope scope(host);
   TokenStream input = host.lex_file(query_source(static_cast<int>(state.range(0))));
   for (auto _ : state) {
+    bench::ExpansionArena arena;
     TokenStream output = query::expand_queries(input);
     benchmark::DoNotOptimize(output);
   }
@@ -60,6 +63,7 @@ void BM_ParseQueries(benchmark::State& state) {
   HostScope scope(host);
   TokenStream input = host.lex_file(query_source(static_cast<int>(state.range(0))));
   for (auto _ : state) {
+    bench::ExpansionArena arena;
     ParseCursor cursor(input);
     ParseResult<query::QueryList> queries = query::parse_query_list(cursor);
     benchmark::DoNotOptimize(queries);

@@ -5,6 +5,8 @@
 // scanned once each.
 #include <benchmark/benchmark.h>
 
+#include "bench/expansion_arena.h"
+
 #include <string>
 
 #include "platform/host/local_host.h"
@@ -56,6 +58,7 @@ void expand(benchmark::State& state, const std::string& source) {
   HostScope scope(host);
   const TokenStream input = host.lex_file(source);
   for (auto _ : state) {
+    bench::ExpansionArena arena;
     TokenStream output = entries::Subdiagnostic(input);
     benchmark::DoNotOptimize(output);
   }
@@ -85,6 +88,7 @@ void BM_FormatCallPlaceholders(benchmark::State& state) {
     text += "{" + name + "} and {{" + name + "}}, ";
   }
   for (auto _ : state) {
+    bench::ExpansionArena arena;
     TokenStream call = diagnostics::build_format_call(fields, text, host.call_site());
     benchmark::DoNotOptimize(call);
   }

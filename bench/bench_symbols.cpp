@@ -2,6 +2,8 @@
 // the number of entries.
 #include <benchmark/benchmark.h>
 
+#include "bench/expansion_arena.h"
+
 #include <cstdio>
 #include <string>
 
@@ -47,6 +49,7 @@ void BM_expand_symbols(benchmark::State& state) {
   HostScope scope(host);
   const TokenStream input = make_table(host, static_cast<int>(state.range(0)));
   for (auto _ : state) {
+    bench::ExpansionArena arena;
     TokenStream output = symbols::expand_symbols(input);
     benchmark::DoNotOptimize(output);
   }

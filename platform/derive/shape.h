@@ -39,13 +39,13 @@ struct VariantShape {
   Ident name;                   // the variant's name, or the struct's
   const FieldsNode* fields = nullptr;
   const VariantNode* variant = nullptr;  // none for a struct
-  std::vector<FieldBinding> bindings;    // one per field, in field order
+  ArenaVector<FieldBinding> bindings;    // one per field, in field order
 };
 
 // A variant's view of its input; for a struct, the struct's attributes and
 // name and no discriminant.
 struct VariantInput {
-  const std::vector<AttributeNode>& attrs;
+  const ArenaVector<AttributeNode>& attrs;
   const Ident& name;
   const FieldsNode& fields;
   const ExprNode* discriminant;
@@ -53,9 +53,9 @@ struct VariantInput {
 
 struct DeriveShape {
   const ItemNode* item = nullptr;
-  std::vector<VariantShape> variants;
-  std::vector<GenericParamNode> extra_generics;
-  std::vector<WherePredicateNode> extra_predicates;
+  ArenaVector<VariantShape> variants;
+  ArenaVector<GenericParamNode> extra_generics;
+  ArenaVector<WherePredicateNode> extra_predicates;
   BoundMode bound_mode = BoundMode::Both;
   // The definition's type parameters, in declaration order.
   std::vector<const GenericParamNode*> type_params;
@@ -66,8 +66,8 @@ struct DeriveShape {
 ParseResult<DeriveShape> shape_from_item(const ItemNode& item);
 
 inline const ItemNode& shape_input_item(const DeriveShape& shape) { return *shape.item; }
-inline const std::vector<VariantShape>& shape_variant_list(const DeriveShape& shape) { return shape.variants; }
-inline const std::vector<FieldBinding>& variant_binding_list(const VariantShape& variant) { return variant.bindings; }
+inline const ArenaVector<VariantShape>& shape_variant_list(const DeriveShape& shape) { return shape.variants; }
+inline const ArenaVector<FieldBinding>& variant_binding_list(const VariantShape& variant) { return variant.bindings; }
 VariantInput variant_input_node(const DeriveShape& shape, const VariantShape& variant);
 inline const FieldNode& binding_field_node(const FieldBinding& binding) { return *binding.field; }
 

@@ -40,8 +40,8 @@ ParseResult<MetaNode> AttributeNode::parse_meta() const {
   return meta;
 }
 
-ParseResult<std::vector<AttributeNode>> parse_outer_attributes(ParseCursor& cursor) {
-  std::vector<AttributeNode> attrs;
+ParseResult<ArenaVector<AttributeNode>> parse_outer_attributes(ParseCursor& cursor) {
+  ArenaVector<AttributeNode> attrs;
   while (cursor.peek_op("#")) {
     PARSE_TRY(AttributeNode attr, AttributeNode::parse_outer(cursor));
     attrs.push_back(std::move(attr));
@@ -49,8 +49,8 @@ ParseResult<std::vector<AttributeNode>> parse_outer_attributes(ParseCursor& curs
   return attrs;
 }
 
-ParseResult<std::vector<AttributeNode>> parse_inner_attributes(ParseCursor& cursor) {
-  std::vector<AttributeNode> attrs;
+ParseResult<ArenaVector<AttributeNode>> parse_inner_attributes(ParseCursor& cursor) {
+  ArenaVector<AttributeNode> attrs;
   while (cursor.peek_op("#") && cursor.peek_op("!", 1)) {
     PARSE_TRY(AttributeNode attr, AttributeNode::parse_inner(cursor));
     attrs.push_back(std::move(attr));

@@ -59,8 +59,8 @@ struct AttributeNode : SyntaxNode {
 };
 
 // Every outer attribute at the cursor: `#` followed by a bracket group.
-ParseResult<std::vector<AttributeNode>> parse_outer_attributes(ParseCursor& cursor);
+ParseResult<ArenaVector<AttributeNode>> parse_outer_attributes(ParseCursor& cursor);
 // Every inner attribute at the cursor: `#`, `!` and a bracket group.
-ParseResult<std::vector<AttributeNode>> parse_inner_attributes(ParseCursor& cursor);
+ParseResult<ArenaVector<AttributeNode>> parse_inner_attributes(ParseCursor& cursor);
 
 }  // namespace vakto

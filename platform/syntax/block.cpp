@@ -57,7 +57,7 @@ bool peek_item_start(const ParseCursor& c, bool& ends_at_semi) {
   return stmt;
 }
 
-[[gnu::noinline]] ParseResult<StmtNode> parse_let(ParseCursor& c, uint32_t start, std::vector<AttributeNode> attrs) {
+[[gnu::noinline]] ParseResult<StmtNode> parse_let(ParseCursor& c, uint32_t start, ArenaVector<AttributeNode> attrs) {
   StmtNode stmt;
   stmt.kind = StmtKind::Let;
   stmt.attrs = std::move(attrs);
@@ -92,7 +92,7 @@ bool peek_item_start(const ParseCursor& c, bool& ends_at_semi) {
     return parse_ok();
   }
   ParseCursor before_attrs = c;
-  PARSE_TRY(std::vector<AttributeNode> attrs, parse_outer_attributes(c));
+  PARSE_TRY(ArenaVector<AttributeNode> attrs, parse_outer_attributes(c));
   if (c.peek_keyword("let")) {
     PARSE_TRY(stmt, parse_let(c, start, std::move(attrs)));
     return parse_ok();

@@ -23,7 +23,7 @@ enum class StmtKind : uint8_t {
 
 struct StmtNode : SyntaxNode {
   StmtKind kind = StmtKind::Expr;
-  std::vector<AttributeNode> attrs;
+  ArenaVector<AttributeNode> attrs;
   NodePtr<PatNode> pat;
   NodePtr<TypeNode> type;
   NodePtr<ExprNode> expr;  // Let: the initializer; Expr: the expression
@@ -33,8 +33,8 @@ struct StmtNode : SyntaxNode {
 
 struct BlockNode : SyntaxNode {
   Group braces{Delimiter::Brace, TokenStream{}, Span{}};
-  std::vector<AttributeNode> inner_attrs;
-  std::vector<StmtNode> stmts;
+  ArenaVector<AttributeNode> inner_attrs;
+  ArenaVector<StmtNode> stmts;
 
   // "expected curly braces".
   static ParseResult<BlockNode> parse(ParseCursor& cursor);

@@ -97,7 +97,7 @@ ExprNode make(ExprKind kind, ParseCursor& c, uint32_t start) {
 // Builds a node outside the caller's frame, so that the recursive parsers
 // keep small frames (deep input would otherwise need a deep stack).
 [[gnu::noinline]] NodePtr<ExprNode> node_of(ExprKind kind, ParseCursor& c, uint32_t start,
-                                            std::vector<NodePtr<ExprNode>> children = {}, std::string_view op = {}) {
+                                            ArenaVector<NodePtr<ExprNode>> children = {}, std::string_view op = {}) {
   ExprNode node = make(kind, c, start);
   node.children = std::move(children);
   node.op = std::string(op);
@@ -109,7 +109,7 @@ ExprResult parse_unary(ParseCursor& c, Restrictions r);
 ExprResult parse_binary(ParseCursor& c, int min_prec, Restrictions r);
 
 // Comma-separated expressions filling a whole group.
-ParseStatus parse_expr_list(ParseCursor& in, std::vector<NodePtr<ExprNode>>& out) {
+ParseStatus parse_expr_list(ParseCursor& in, ArenaVector<NodePtr<ExprNode>>& out) {
   while (!in.at_end()) {
     PARSE_TRY(NodePtr<ExprNode> e, parse_expr(in, {}));
     out.push_back(e);
@@ -177,7 +177,7 @@ ParseResult<MatchArmNode> parse_arm(ParseCursor& in) {
   c.eat_keyword("match");
   PARSE_TRY(NodePtr<ExprNode> scrutinee, parse_expr(c, {true, false}));
   PARSE_TRY(GroupCursor body, c.enter_group(Delimiter::Brace));
-  std::vector<MatchArmNode> arms;
+  ArenaVector<MatchArmNode> arms;
   PARSE_CHECK(parse_inner_attributes(body.inner));
   while (!body.inner.at_end()) {
     PARSE_TRY(MatchArmNode arm, parse_arm(body.inner));
@@ -221,7 +221,7 @@ ParseResult<MatchArmNode> parse_arm(ParseCursor& in) {
   c.eat_keyword("async");
   c.eat_keyword("move");
   ExprNode node;
-  std::vector<NodePtr<PatNode>> params;
+  ArenaVector<NodePtr<PatNode>> params;
   if (!c.eat_op("||")) {
     PARSE_CHECK(c.expect_op("|"));
     while (!c.peek_op("|")) {
@@ -255,7 +255,7 @@ ParseResult<MatchArmNode> parse_arm(ParseCursor& in) {
 [[gnu::noinline]] ExprResult parse_struct_literal(ParseCursor& c, uint32_t start, PathNode path) {
   GroupCursor body = *c.eat_group(Delimiter::Brace);
   ParseCursor& in = body.inner;
-  std::vector<NodePtr<ExprNode>> values;
+  ArenaVector<NodePtr<ExprNode>> values;
   std::string op;
   while (!in.at_end()) {
     if (in.eat_op("..")) {
@@ -323,7 +323,7 @@ ParseResult<MatchArmNode> parse_arm(ParseCursor& in) {
 [[gnu::noinline]] ExprResult parse_jump(ParseCursor& c, Restrictions r, uint32_t start, ExprKind kind) {
   c.next();
   if (kind == ExprKind::Break && c.peek_lifetime()) PARSE_CHECK(LifetimeNode::parse(c));
-  std::vector<NodePtr<ExprNode>> children;
+  ArenaVector<NodePtr<ExprNode>> children;
   if (kind != ExprKind::Continue && peek_expr_start(c, r)) {
     PARSE_TRY(NodePtr<ExprNode> value, parse_expr(c, r));
     children.push_back(value);
@@ -344,7 +344,7 @@ ParseResult<MatchArmNode> parse_arm(ParseCursor& in) {
     return node_of(ExprKind::Paren, c, start, {first});
   }
   PARSE_CHECK(in.expect_op(","));
-  std::vector<NodePtr<ExprNode>> elems{first};
+  ArenaVector<NodePtr<ExprNode>> elems{first};
   PARSE_CHECK(parse_expr_list(in, elems));
   return node_of(ExprKind::Tuple, c, start, std::move(elems));
 }
@@ -352,7 +352,7 @@ ParseResult<MatchArmNode> parse_arm(ParseCursor& in) {
 [[gnu::noinline]] ExprResult parse_array(ParseCursor& c, uint32_t start) {
   GroupCursor group = *c.eat_group(Delimiter::Bracket);
   ParseCursor& in = group.inner;
-  std::vector<NodePtr<ExprNode>> children;
+  ArenaVector<NodePtr<ExprNode>> children;
   if (!in.at_end()) {
     PARSE_TRY(NodePtr<ExprNode> first, parse_expr(in, {}));
     children.push_back(first);
@@ -499,7 +499,7 @@ ParseResult<MatchArmNode> parse_arm(ParseCursor& in) {
     if (!c.peek_group(Delimiter::Parenthesis)) return c.error("expected parentheses");
   }
   if (auto args = c.eat_group(Delimiter::Parenthesis)) {
-    std::vector<NodePtr<ExprNode>> children{base};
+    ArenaVector<NodePtr<ExprNode>> children{base};
     PARSE_CHECK(parse_expr_list(args->inner, children));
     ExprNode node = make(ExprKind::MethodCall, c, start);
     node.member = member;
@@ -521,14 +521,14 @@ ExprResult parse_postfix(ParseCursor& c, NodePtr<ExprNode> e, uint32_t start) {
       PARSE_TRY(e, parse_dot(c, e, start));
     } else if (c.peek_group(Delimiter::Parenthesis)) {
       GroupCursor args = *c.eat_group(Delimiter::Parenthesis);
-      std::vector<NodePtr<ExprNode>> children{e};
+      ArenaVector<NodePtr<ExprNode>> children{e};
       PARSE_CHECK(parse_expr_list(args.inner, children));
       e = node_of(ExprKind::Call, c, start, std::move(children));
     } else if (c.peek_group(Delimiter::Bracket)) {
       GroupCursor index = *c.eat_group(Delimiter::Bracket);
       PARSE_TRY(NodePtr<ExprNode> i, parse_expr(index.inner, {}));
       PARSE_CHECK(index.inner.expect_end());
-      std::vector<NodePtr<ExprNode>> children{e, i};
+      ArenaVector<NodePtr<ExprNode>> children{e, i};
       e = node_of(ExprKind::Index, c, start, std::move(children));
     } else {
       return e;
@@ -537,7 +537,7 @@ ExprResult parse_postfix(ParseCursor& c, NodePtr<ExprNode> e, uint32_t start) {
 }
 
 // Outer attributes written before an expression belong to it.
-[[gnu::noinline]] NodePtr<ExprNode> with_attrs(NodePtr<ExprNode> e, std::vector<AttributeNode> attrs, ParseCursor& c,
+[[gnu::noinline]] NodePtr<ExprNode> with_attrs(NodePtr<ExprNode> e, ArenaVector<AttributeNode> attrs, ParseCursor& c,
                                                uint32_t start) {
   if (attrs.empty()) return e;
   ExprNode copy = *e;
@@ -548,7 +548,7 @@ ExprResult parse_postfix(ParseCursor& c, NodePtr<ExprNode> e, uint32_t start) {
 
 ExprResult parse_unary(ParseCursor& c, Restrictions r) {
   uint32_t start = c.mark();
-  PARSE_TRY(std::vector<AttributeNode> attrs, parse_outer_attributes(c));
+  PARSE_TRY(ArenaVector<AttributeNode> attrs, parse_outer_attributes(c));
   std::string op;
   if (c.peek_op("-") || c.peek_op("!") || c.peek_op("*")) {
     op = std::string(1, get<Punct>(*c.next()).ch);
@@ -658,7 +658,7 @@ namespace {
 
 // The operands of a node that the caller is the only owner of, so that it
 // may take them out. Nodes are made through `share`, never as const objects.
-std::vector<NodePtr<ExprNode>>& operands_of_sole(const NodePtr<ExprNode>& node) {
+ArenaVector<NodePtr<ExprNode>>& operands_of_sole(const NodePtr<ExprNode>& node) {
   return const_cast<ExprNode&>(*node).children;
 }
 
@@ -677,7 +677,7 @@ ExprNode::~ExprNode() {
   for (;;) {
     if (!current) {
       if (waiting) {
-        std::vector<NodePtr<ExprNode>>& list = operands_of_sole(waiting);
+        ArenaVector<NodePtr<ExprNode>>& list = operands_of_sole(waiting);
         current = std::move(list[list.size() - 2]);
         list[list.size() - 2] = std::move(list.back());
         list.pop_back();
@@ -698,7 +698,7 @@ ExprNode::~ExprNode() {
       current.reset();
       continue;
     }
-    std::vector<NodePtr<ExprNode>>& list = operands_of_sole(current);
+    ArenaVector<NodePtr<ExprNode>>& list = operands_of_sole(current);
     NodePtr<ExprNode> next = std::move(list.back());
     list.pop_back();
     if (!list.empty()) {

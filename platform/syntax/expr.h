@@ -54,7 +54,7 @@ enum class ExprKind : uint8_t {
 };
 
 struct MatchArmNode : SyntaxNode {
-  std::vector<AttributeNode> attrs;
+  ArenaVector<AttributeNode> attrs;
   NodePtr<PatNode> pat;
   NodePtr<ExprNode> guard;  // after `if`, when written
   NodePtr<ExprNode> body;
@@ -64,10 +64,10 @@ struct MatchArmNode : SyntaxNode {
 struct ExprNode : SyntaxNode {
   ExprKind kind = ExprKind::Lit;
   std::string op;  // the operator of Unary, Reference, Binary, Assign, Range
-  std::vector<AttributeNode> attrs;
-  std::vector<NodePtr<ExprNode>> children;
-  std::vector<NodePtr<PatNode>> pats;
-  std::vector<MatchArmNode> arms;      // Match
+  ArenaVector<AttributeNode> attrs;
+  ArenaVector<NodePtr<ExprNode>> children;
+  ArenaVector<NodePtr<PatNode>> pats;
+  ArenaVector<MatchArmNode> arms;      // Match
   NodePtr<TypeNode> type;              // Cast; Closure's return type when written
   NodePtr<BlockNode> block;            // Block
   NodePtr<PathNode> path;              // Path, Struct, Macro

@@ -14,7 +14,7 @@ enum class GenericParamKind : uint8_t { Lifetime, Type, Const };
 
 struct GenericParamNode : SyntaxNode {
   GenericParamKind kind = GenericParamKind::Type;
-  std::vector<AttributeNode> attrs;
+  ArenaVector<AttributeNode> attrs;
   std::optional<LifetimeNode> lifetime;         // Lifetime
   Ident ident;                                  // Type, Const: the name
   std::optional<Ident> const_token;             // Const
@@ -35,7 +35,7 @@ enum class WherePredicateKind : uint8_t { Type, Lifetime };
 
 struct WherePredicateNode : SyntaxNode {
   WherePredicateKind kind = WherePredicateKind::Type;
-  std::vector<LifetimeNode> for_lifetimes;  // Type: `for<'a>`
+  ArenaVector<LifetimeNode> for_lifetimes;  // Type: `for<'a>`
   NodePtr<TypeNode> bounded_type;           // Type
   std::optional<LifetimeNode> lifetime;     // Lifetime
   Punct colon;

@@ -13,7 +13,7 @@
 namespace vakto {
 
 struct FieldNode : SyntaxNode {
-  std::vector<AttributeNode> attrs;
+  ArenaVector<AttributeNode> attrs;
   VisibilityNode vis;
   std::optional<Ident> ident;  // empty for a positional field
   std::optional<Punct> colon;
@@ -37,7 +37,7 @@ struct FieldsNode : SyntaxNode {
 };
 
 struct VariantNode : SyntaxNode {
-  std::vector<AttributeNode> attrs;
+  ArenaVector<AttributeNode> attrs;
   Ident ident;
   FieldsNode fields;
   std::optional<Punct> eq;
@@ -49,7 +49,7 @@ struct VariantNode : SyntaxNode {
 enum class ItemKind : uint8_t { Struct, Enum, Union };
 
 struct ItemNode : SyntaxNode {
-  std::vector<AttributeNode> attrs;
+  ArenaVector<AttributeNode> attrs;
   VisibilityNode vis;
   ItemKind kind = ItemKind::Struct;
   Ident keyword;  // `struct`, `enum` or `union`

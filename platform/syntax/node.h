@@ -7,6 +7,7 @@
 
 #include "platform/syntax/cursor.h"
 #include "platform/syntax/token_slice.h"
+#include "platform/tokens/arena.h"
 
 namespace vakto {
 
@@ -14,10 +15,11 @@ template <class T>
 using NodePtr = std::shared_ptr<const T>;
 
 // The node itself is not made const: a node that is the only owner of a
-// child may take the child apart while releasing it (see ExprNode).
+// child may take the child apart while releasing it (see ExprNode). Nodes
+// live in the expansion's arena, like the tokens they point at.
 template <class T>
 NodePtr<T> share(T node) {
-  return std::make_shared<T>(std::move(node));
+  return std::allocate_shared<T>(ArenaAllocator<T>(), std::move(node));
 }
 
 struct SyntaxNode {

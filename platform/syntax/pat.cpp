@@ -13,7 +13,7 @@ PatNode make(PatKind kind, ParseCursor& c, uint32_t start) {
 }
 
 // Comma-separated patterns filling a whole group.
-ParseStatus parse_pat_list(ParseCursor& in, std::vector<NodePtr<PatNode>>& out) {
+ParseStatus parse_pat_list(ParseCursor& in, ArenaVector<NodePtr<PatNode>>& out) {
   while (!in.at_end()) {
     PARSE_TRY(PatNode p, PatNode::parse(in));
     out.push_back(share(std::move(p)));
@@ -63,7 +63,7 @@ bool peek_range_end(const ParseCursor& c) {
   node.by_ref = c.eat_keyword("ref").has_value();
   node.is_mut = c.eat_keyword("mut").has_value();
   PARSE_TRY(Ident name, c.parse_any_ident());
-  std::vector<NodePtr<PatNode>> children;
+  ArenaVector<NodePtr<PatNode>> children;
   if (c.peek_op("@")) {
     c.eat_op("@");
     PARSE_TRY(PatNode sub, PatNode::parse_single(c));
@@ -81,7 +81,7 @@ bool peek_range_end(const ParseCursor& c) {
 [[gnu::noinline]] ParseResult<PatNode> parse_struct_fields(ParseCursor& c, uint32_t start, PathNode path) {
   GroupCursor body = *c.eat_group(Delimiter::Brace);
   ParseCursor& in = body.inner;
-  std::vector<NodePtr<PatNode>> fields;
+  ArenaVector<NodePtr<PatNode>> fields;
   while (!in.at_end()) {
     PARSE_CHECK(parse_outer_attributes(in));
     uint32_t field_start = in.mark();
@@ -124,7 +124,7 @@ bool peek_range_end(const ParseCursor& c) {
     }
   }
   if (auto args = c.eat_group(Delimiter::Parenthesis)) {
-    std::vector<NodePtr<PatNode>> elems;
+    ArenaVector<NodePtr<PatNode>> elems;
     PARSE_CHECK(parse_pat_list(args->inner, elems));
     PatNode node = make(PatKind::TupleStruct, c, start);
     node.path = share(std::move(path));
@@ -152,7 +152,7 @@ bool peek_range_end(const ParseCursor& c) {
       return node;
     }
     case Delimiter::Parenthesis: {
-      std::vector<NodePtr<PatNode>> elems;
+      ArenaVector<NodePtr<PatNode>> elems;
       if (!in.at_end()) {
         PARSE_TRY(PatNode first, PatNode::parse(in));
         elems.push_back(share(std::move(first)));
@@ -169,7 +169,7 @@ bool peek_range_end(const ParseCursor& c) {
       return node;
     }
     case Delimiter::Bracket: {
-      std::vector<NodePtr<PatNode>> elems;
+      ArenaVector<NodePtr<PatNode>> elems;
       PARSE_CHECK(parse_pat_list(in, elems));
       PatNode node = make(PatKind::Slice, c, start);
       node.children = std::move(elems);
@@ -266,7 +266,7 @@ ParseResult<PatNode> PatNode::parse(ParseCursor& c) {
     if (leading) first.tokens = c.slice_since(start);
     return first;
   }
-  std::vector<NodePtr<PatNode>> alternatives{share(std::move(first))};
+  ArenaVector<NodePtr<PatNode>> alternatives{share(std::move(first))};
   while (c.eat_op("|")) {
     PARSE_TRY(PatNode next, parse_single(c));
     alternatives.push_back(share(std::move(next)));

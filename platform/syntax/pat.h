@@ -38,7 +38,7 @@ struct PatNode : SyntaxNode {
   std::optional<Ident> ident;  // Ident
   bool by_ref = false;         // Ident: `ref`
   bool is_mut = false;         // Ident: `mut`
-  std::vector<NodePtr<PatNode>> children;
+  ArenaVector<NodePtr<PatNode>> children;
   NodePtr<PathNode> path;
   NodePtr<ExprNode> expr;  // Lit, Const
 

@@ -61,7 +61,7 @@ bool peek_args_open(const ParseCursor& c, size_t n = 0) { return c.peek_op("<", 
   return parse_ok();
 }
 
-[[gnu::noinline]] ParseStatus parse_segment(ParseCursor& c, ArgsStyle style, std::vector<PathSegmentNode>& out) {
+[[gnu::noinline]] ParseStatus parse_segment(ParseCursor& c, ArgsStyle style, ArenaVector<PathSegmentNode>& out) {
   uint32_t start = c.mark();
   const TokenTree* tree = c.peek();
   const Ident* id = tree ? get_if<Ident>(tree) : nullptr;

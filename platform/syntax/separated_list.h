@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/tokens/arena.h"
 #include "platform/tokens/token.h"
 
 namespace vakto {
@@ -26,11 +27,11 @@ class SeparatedList {
   const T& back() const { return items_.back(); }
   auto begin() const { return items_.begin(); }
   auto end() const { return items_.end(); }
-  const std::vector<T>& items() const { return items_; }
+  const ArenaVector<T>& items() const { return items_; }
 
   // The separator after item `i`, or null when it has none.
   const Punct* separator_after(size_t i) const { return i < separators_.size() ? &separators_[i] : nullptr; }
-  const std::vector<Punct>& separators() const { return separators_; }
+  const ArenaVector<Punct>& separators() const { return separators_; }
   bool trailing_separator() const { return !items_.empty() && separators_.size() == items_.size(); }
 
   // Items and separators in input order.
@@ -42,8 +43,8 @@ class SeparatedList {
   }
 
  private:
-  std::vector<T> items_;
-  std::vector<Punct> separators_;
+  ArenaVector<T> items_;
+  ArenaVector<Punct> separators_;
 };
 
 }  // namespace vakto

@@ -255,8 +255,8 @@ ParseResult<TypeParamBound> TypeParamBound::parse(ParseCursor& c) {
   return bound;
 }
 
-ParseResult<std::vector<LifetimeNode>> parse_for_lifetimes(ParseCursor& c) {
-  std::vector<LifetimeNode> lifetimes;
+ParseResult<ArenaVector<LifetimeNode>> parse_for_lifetimes(ParseCursor& c) {
+  ArenaVector<LifetimeNode> lifetimes;
   PARSE_CHECK(c.expect_keyword("for"));
   PARSE_CHECK(c.expect_op("<"));
   while (!c.peek_punct('>')) {

@@ -34,7 +34,7 @@ struct GenericArgNode : SyntaxNode {
   NodePtr<ExprNode> value;                  // Const
   std::optional<Ident> name;                // AssocType, Constraint
   SeparatedList<GenericArgNode> name_args;  // AssocType, Constraint: the `<'a>` of `Item<'a>`, when written
-  std::vector<TypeParamBound> bounds;       // Constraint
+  ArenaVector<TypeParamBound> bounds;       // Constraint
 
   static ParseResult<GenericArgNode> parse(ParseCursor& cursor);
 };
@@ -59,7 +59,7 @@ struct QualifiedSelf {
 struct PathNode : SyntaxNode {
   bool leading_colon = false;
   std::optional<QualifiedSelf> qself;
-  std::vector<PathSegmentNode> segments;
+  ArenaVector<PathSegmentNode> segments;
 
   // In type position: `Vec<T>`, `Fn(A) -> B` (no `::` needed before `<`).
   static ParseResult<PathNode> parse(ParseCursor& cursor);
@@ -91,13 +91,13 @@ struct TypeParamBound : SyntaxNode {
   PathNode path;                         // Trait
   bool maybe = false;                    // `?Trait`
   bool parenthesized = false;
-  std::vector<LifetimeNode> for_lifetimes;
+  ArenaVector<LifetimeNode> for_lifetimes;
 
   static ParseResult<TypeParamBound> parse(ParseCursor& cursor);
 };
 
 // `for<'a, 'b>`: the lifetimes.
-ParseResult<std::vector<LifetimeNode>> parse_for_lifetimes(ParseCursor& cursor);
+ParseResult<ArenaVector<LifetimeNode>> parse_for_lifetimes(ParseCursor& cursor);
 
 // Bounds joined by `+`, as after `T:`, `dyn` or `impl`; stops before any
 // other token. May be empty.

@@ -62,6 +62,29 @@ class TokenView;
 // contents are shared).
 TokenView copy_to_arena(TokenView trees);
 
+// An allocator for containers whose contents live no longer than the
+// expansion that made them (syntax nodes and what derives build from them):
+// memory comes from the current arena, and giving it back is free.
+template <class T>
+struct ArenaAllocator {
+  using value_type = T;
+
+  ArenaAllocator() = default;
+  template <class U>
+  ArenaAllocator(const ArenaAllocator<U>&) {}  // NOLINT(google-explicit-constructor)
+
+  T* allocate(size_t count) { return current_arena().allocate_array<T>(count); }
+  void deallocate(T*, size_t) {}
+
+  template <class U>
+  bool operator==(const ArenaAllocator<U>&) const {
+    return true;
+  }
+};
+
+template <class T>
+using ArenaVector = std::vector<T, ArenaAllocator<T>>;
+
 // Makes `arena` the thread's current arena for the lifetime of the scope.
 class ArenaScope {
  public:

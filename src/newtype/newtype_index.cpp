@@ -14,14 +14,14 @@ namespace vakto::newtype {
 
 namespace {
 
-void append_attributes(TokenStream& out, const std::vector<AttributeNode>& attributes) {
+void append_attributes(TokenStream& out, const ArenaVector<AttributeNode>& attributes) {
   for (const AttributeNode& attribute : attributes) attribute.to_tokens(out);
 }
 
 // One `ATTRS const NAME = EXPR;` of the brace group, turned into its const item.
 ParseStatus parse_entry(ParseCursor& cursor, const TokenStream& visibility, const Ident& type_name,
                         TokenStream& user_consts) {
-  PARSE_TRY(std::vector<AttributeNode> attributes, parse_outer_attributes(cursor));
+  PARSE_TRY(ArenaVector<AttributeNode> attributes, parse_outer_attributes(cursor));
   PARSE_CHECK(cursor.expect_keyword("const"));
   PARSE_TRY(Ident name, cursor.parse_name());
   PARSE_CHECK(cursor.expect_op("="));
@@ -42,7 +42,7 @@ struct IndexNewtype {
 
 // The whole declaration: `ATTRS VIS struct NAME { ENTRIES }`.
 ParseResult<IndexNewtype> parse_index_newtype(ParseCursor& cursor) {
-  PARSE_TRY(std::vector<AttributeNode> attributes, parse_outer_attributes(cursor));
+  PARSE_TRY(ArenaVector<AttributeNode> attributes, parse_outer_attributes(cursor));
   PARSE_TRY(VisibilityNode visibility, cursor.parse<VisibilityNode>());
   PARSE_CHECK(cursor.expect_keyword("struct"));
   PARSE_TRY(Ident name, cursor.parse_name());

@@ -41,7 +41,7 @@ ParseResult<QueryList> parse_query_list(ParseCursor& cursor) {
 
 ParseResult<Query> parse_query(ParseCursor& cursor) {
   // An inner attribute fails here, at its "!".
-  PARSE_TRY(std::vector<AttributeNode> attributes, parse_outer_attributes(cursor));
+  PARSE_TRY(ArenaVector<AttributeNode> attributes, parse_outer_attributes(cursor));
   PARSE_CHECK(check_query_attributes(attributes));
   PARSE_CHECK(parse_kw_query(cursor));
   PARSE_TRY(Ident name, cursor.parse_name());
@@ -57,7 +57,7 @@ ParseResult<Query> parse_query(ParseCursor& cursor) {
                std::move(key.pattern), std::move(key.type),  std::move(result)};
 }
 
-ParseStatus check_query_attributes(const std::vector<AttributeNode>& attributes) {
+ParseStatus check_query_attributes(const ArenaVector<AttributeNode>& attributes) {
   for (const AttributeNode& attribute : attributes) PARSE_CHECK(check_query_attribute(attribute));
   return parse_ok();
 }

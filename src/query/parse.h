@@ -16,7 +16,7 @@ ParseResult<QueryList> parse_query_list(ParseCursor& cursor);
 ParseResult<Query> parse_query(ParseCursor& cursor);
 
 // Only attributes whose path is the single identifier `doc` may stand before a query.
-ParseStatus check_query_attributes(const std::vector<AttributeNode>& attributes);
+ParseStatus check_query_attributes(const ArenaVector<AttributeNode>& attributes);
 ParseStatus check_query_attribute(const AttributeNode& attribute);
 
 // The contextual keyword `query`; gives its span.

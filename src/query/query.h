@@ -74,7 +74,7 @@ struct ReturnType {
 };
 
 struct Query {
-  std::vector<AttributeNode> doc_attributes;
+  ArenaVector<AttributeNode> doc_attributes;
   QueryModifiers modifiers;
   Ident name;
   PatNode key;

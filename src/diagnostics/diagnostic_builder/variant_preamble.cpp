@@ -10,7 +10,7 @@ namespace vakto::diagnostics {
 
 namespace {
 
-const std::vector<AttributeNode>& variant_attributes(const DiagnosticArmState& state, const VariantShape& variant) {
+const ArenaVector<AttributeNode>& variant_attributes(const DiagnosticArmState& state, const VariantShape& variant) {
   return variant.variant ? variant.variant->attrs : state.parent->shape.item->attrs;
 }
 

@@ -19,7 +19,7 @@ SubdiagnosticDeriveContext make_subdiagnostic_context();
 struct SubdiagnosticArmState {
   const SubdiagnosticDeriveContext& parent;
   const VariantShape& variant;
-  const std::vector<AttributeNode>& kind_attributes;  // the variant's, or the struct's own
+  const ArenaVector<AttributeNode>& kind_attributes;  // the variant's, or the struct's own
   Span type_span;                                     // the whole annotated item
   TokenStream format_prelude;                         // code statements, ahead of all other code of the arm
   FieldBindingMap field_map;

@@ -21,7 +21,7 @@ const TypeNode* single_type_argument(const PathNode& path) {
 
 bool type_path_ends_with(const TypeNode& type, std::initializer_list<std::string_view> names) {
   if (type.kind != TypeKind::Path || type.path.segments.empty()) return false;
-  const std::vector<PathSegmentNode>& segments = type.path.segments;
+  const ArenaVector<PathSegmentNode>& segments = type.path.segments;
   auto segment = segments.rbegin();
   auto name = std::rbegin(names);
   for (; segment != segments.rend() && name != std::rend(names); ++segment, ++name)
