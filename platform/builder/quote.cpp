@@ -15,6 +15,11 @@ class Instantiation {
   Instantiation(Span span, QuoteArgs args) : span_(span), args_(args) {}
 
   void append(TokenView trees, std::vector<TokenTree>& out) {
+    size_t size = out.size() + trees.size();
+    for (size_t i = 0; i < trees.size(); ++i) {
+      if (const QuoteArg* arg = splice_at(trees, i)) size += value_of(*arg).size();
+    }
+    if (size > out.capacity()) out.reserve(std::max(size, 2 * out.capacity()));
     for (size_t i = 0; i < trees.size(); ++i) {
       if (const QuoteArg* arg = splice_at(trees, i)) {
         append_value(*arg, out);

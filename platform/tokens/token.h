@@ -7,6 +7,7 @@
 //
 // A `TokenStream` is a growable list of trees for building output; a
 // `TokenView` is a read-only run of trees, such as a group's contents.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -284,7 +285,10 @@ class TokenStream {
   explicit TokenStream(std::vector<TokenTree> trees) : trees_(std::move(trees)) {}
   explicit TokenStream(TokenView view) : trees_(view.begin(), view.end()) {}
 
-  void push(const TokenTree& tree) { trees_.push_back(tree); }
+  void push(const TokenTree& tree) {
+    if (trees_.size() == trees_.capacity()) grow(1);
+    trees_.push_back(tree);
+  }
   void append(TokenView other);
   void reserve(size_t n) { trees_.reserve(n); }
   void clear() { trees_.clear(); }
@@ -305,6 +309,10 @@ class TokenStream {
   std::string to_string() const;
 
  private:
+  // Room for `more` trees. Streams are built a few trees at a time, so they
+  // start with room for several and double from there.
+  void grow(size_t more) { trees_.reserve(std::max({trees_.size() + more, 2 * trees_.capacity(), size_t{16}})); }
+
   std::vector<TokenTree> trees_;
 };
 
