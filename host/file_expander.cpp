@@ -246,15 +246,29 @@ std::optional<TokenStream> FileExpander::expand_group(Trees t, size_t depth) {
       i = expand_one(t, i, depth, *out, OutputTail{});
       continue;
     }
-    if (derive_item_at(t, i) || function_like_at(t, i)) {
-      start_output(i);
-      continue;
-    }
-    if (size_t end = std::max(macro_call_end(t, i), attribute_end(t, i)); end != i) {
-      i = end;
-      continue;
-    }
-    if (const Group* g = get_if<Group>(&t[i])) {
+    // What may start a use: a `#` (an item's attributes), an identifier before
+    // `!` (an invocation), or a group holding one. The same tests as in
+    // `expand_one`, in the same order, for the trees that can pass them.
+    const TokenTree& tree = t[i];
+    if (tree.is_punct('#')) {
+      if (derive_item_at(t, i)) {
+        start_output(i);
+        continue;
+      }
+      if (size_t end = attribute_end(t, i); end != i) {
+        i = end;
+        continue;
+      }
+    } else if (tree.kind() == TokenKind::Ident && is_punct(t, i + 1, '!')) {
+      if (function_like_at(t, i)) {
+        start_output(i);
+        continue;
+      }
+      if (size_t end = macro_call_end(t, i); end != i) {
+        i = end;
+        continue;
+      }
+    } else if (const Group* g = tree.get_if<Group>()) {
       if (std::optional<TokenStream> inner = expand_group(g->inner(), depth + 1)) {
         start_output(i);
         out->push(Group(g->delimiter, *inner, g->span));
