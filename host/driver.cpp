@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <new>
 
@@ -19,6 +20,7 @@
 #include "platform/host/metadata_record.h"
 #include "platform/lex/lexer.h"
 #include "platform/print/printer.h"
+#include "platform/tokens/arena.h"
 
 namespace vakto::driver {
 
@@ -72,41 +74,88 @@ class Session {
       write_stderr(format_error("no macro named `" + *options.macro + "` in the library"));
       return kBadUsage;
     }
-    LexedFile file = bridge_.lex_file(path, text);
-    if (file.lexed.error) {
-      const LexError& e = *file.lexed.error;
-      write_stderr(format_error(e.message, path, e.line, e.column));
-      return kBadUsage;
-    }
-    if (entry) {
-      Span call_site = bridge_.whole_file_span(file.file, text.size());
-      if (std::optional<TokenStream> expansion = run_macro(*entry, file.lexed.tokens, call_site)) {
-        out_.append(print(*expansion));
-        out_.append("\n");
-      }
-    } else {
-      FileExpander expander(library_, bridge_.spans(),
-                            [this](const MacroEntry& e, TokenView input, Span call_site, size_t depth) {
-                              return run_macro_within(e, input, call_site, depth);
-                            });
-      // Each top-level tree is printed as soon as it is expanded, and the
-      // text goes out in large pieces.
-      std::string text;
-      SourcePrinter printer(text);
-      expander.expand(file.lexed.tokens, [&](const TokenTree& tree) {
-        printer.feed(tree);
-        if (text.size() >= kOutputPiece) {
-          out_.append(text);
-          text.clear();
-        }
-      });
-      printer.finish();
-      out_.append(text);
+    if (entry) return expand_with(*entry, path, std::move(text));
+    return expand_file(path, std::move(text));
+  }
+
+ private:
+  int lex_error(const std::string& path, const LexError& e) {
+    write_stderr(format_error(e.message, path, e.line, e.column));
+    return kBadUsage;
+  }
+
+  // The whole file as the input of one macro.
+  int expand_with(const MacroEntry& entry, const std::string& path, std::string text) {
+    size_t size = text.size();
+    LexedFile file = bridge_.lex_file(path, std::move(text));
+    if (file.lexed.error) return lex_error(path, *file.lexed.error);
+    Span call_site = bridge_.whole_file_span(file.file, size);
+    if (std::optional<TokenStream> expansion = run_macro(entry, file.lexed.tokens, call_site)) {
+      out_.append(print(*expansion));
+      out_.append("\n");
     }
     return failed_ ? kReportedError : kOk;
   }
 
- private:
+  // Every use of the library's macros in the file. The file is lexed, expanded
+  // and printed a batch of top-level trees at a time, so that memory holds
+  // what is being expanded rather than the whole file; a file that does not
+  // lex is refused before anything runs.
+  int expand_file(const std::string& path, std::string text) {
+    if (std::optional<LexError> error = check_lexes(text)) return lex_error(path, *error);
+    uint32_t file = bridge_.add_file(path, std::move(text));
+    TableSpanSource spans(bridge_.spans(), file);
+    LexOptions options;
+    options.source_outlives_tokens = true;
+    BatchLexer lexer(bridge_.file_text(file), spans, options);
+
+    std::string printed;
+    SourcePrinter printer(printed);
+    FileExpander expander(
+        library_, bridge_.spans(),
+        [this](const MacroEntry& e, TokenView input, Span call_site, size_t depth) {
+          return run_macro_within(e, input, call_site, depth);
+        },
+        [&](const TokenTree& tree) {
+          printer.feed(tree);
+          if (printed.size() >= kOutputPiece) {
+            out_.append(printed);
+            printed.clear();
+          }
+        });
+
+    // Each batch's groups live in an arena of its own until the expander is
+    // done with its trees; so do the spans taken while it was lexed.
+    struct Batch {
+      TokenArena arena;
+      size_t end = 0;  // the file's top-level trees up to here were lexed by now
+      Span first_span;
+    };
+    std::deque<Batch> batches;
+    std::vector<TokenTree> trees;
+    size_t lexed = 0;
+    for (bool more = true; more;) {
+      Batch& batch = batches.emplace_back();
+      batch.first_span = bridge_.spans().next_span();
+      trees.clear();
+      {
+        ArenaScope scope(batch.arena);
+        more = lexer.next(trees);
+      }
+      if (lexer.error()) return lex_error(path, *lexer.error());
+      lexed += trees.size();
+      batch.end = lexed;
+      expander.feed(TokenView(trees.data(), trees.size()), !more);
+      while (!batches.empty() && batches.front().end <= expander.consumed()) {
+        batches.pop_front();
+        bridge_.spans().forget_before(batches.empty() ? bridge_.spans().next_span() : batches.front().first_span);
+      }
+    }
+    printer.finish();
+    out_.append(printed);
+    return failed_ ? kReportedError : kOk;
+  }
+
   std::optional<TokenStream> run_macro(const MacroEntry& entry, TokenView input, Span call_site) {
     Expansion e = bridge_.run(entry.run, input, call_site);
     switch (e.result) {

@@ -286,29 +286,50 @@ void OutputTail::after(const TokenTree& tree) {
   hash_or_bang = is_punct(tree, '#') || is_punct(tree, '!');
 }
 
-void FileExpander::expand(Trees file, const Sink& sink) {
-  // The expansions of the trees not yet handed over; freed whenever nothing
-  // that points into it is kept.
-  TokenArena arena;
-  TokenStream out;
-  OutputTail tail;
-  for (size_t i = 0; i < file.size();) {
-    {
-      ArenaScope scope(arena);
-      i = expand_one(file, i, 0, out, tail);
-    }
-    // Identifiers and `:` at the end may still be a path that the next
-    // invocation takes with it; everything before them is final.
-    size_t keep = out.size();
-    while (keep > 0 && (holds<Ident>(out[keep - 1]) || is_punct(out[keep - 1], ':'))) --keep;
-    for (size_t k = 0; k < keep; ++k) {
-      sink(out[k]);
-      tail.after(out[k]);
-    }
-    out.trees().erase(out.trees().begin(), out.trees().begin() + static_cast<ptrdiff_t>(keep));
-    if (out.empty()) arena.clear();
+// A step looks at most four trees ahead, but for the item of a derive, which
+// runs to its brace group or `;`.
+bool FileExpander::needs_more(size_t i) {
+  if (i + 4 > pending_.size()) return true;
+  if (!pending_[i].is_punct('#')) return false;
+  terminator_search_ = std::max(terminator_search_, i);
+  while (terminator_search_ < pending_.size()) {
+    const TokenTree& t = pending_[terminator_search_];
+    if (t.is_punct(';') || t.is_group(Delimiter::Brace)) return false;
+    ++terminator_search_;
   }
-  for (const TokenTree& tree : out) sink(tree);
+  return true;
+}
+
+void FileExpander::feed(Trees trees, bool last) {
+  pending_.append(trees);
+  size_t i = 0;
+  while (i < pending_.size() && (last || !needs_more(i))) {
+    {
+      ArenaScope scope(expansions_);
+      i = expand_one(pending_, i, 0, out_, tail_);
+    }
+    hand_over();
+  }
+  if (last) {
+    for (const TokenTree& tree : out_) sink_(tree);
+    out_.clear();
+  }
+  pending_.trees().erase(pending_.trees().begin(), pending_.trees().begin() + static_cast<ptrdiff_t>(i));
+  terminator_search_ = terminator_search_ > i ? terminator_search_ - i : 0;
+  consumed_ += i;
+}
+
+// Identifiers and `:` at the end may still be a path that the next
+// invocation takes with it; everything before them is final.
+void FileExpander::hand_over() {
+  size_t keep = out_.size();
+  while (keep > 0 && (holds<Ident>(out_[keep - 1]) || is_punct(out_[keep - 1], ':'))) --keep;
+  for (size_t k = 0; k < keep; ++k) {
+    sink_(out_[k]);
+    tail_.after(out_[k]);
+  }
+  out_.trees().erase(out_.trees().begin(), out_.trees().begin() + static_cast<ptrdiff_t>(keep));
+  if (out_.empty()) expansions_.clear();
 }
 
 TokenStream FileExpander::expand(Trees file) {

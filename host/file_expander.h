@@ -17,6 +17,7 @@
 
 #include "platform/host/macro_library.h"
 #include "platform/host/span_table.h"
+#include "platform/tokens/arena.h"
 #include "platform/tokens/token.h"
 
 namespace vakto::driver {
@@ -43,10 +44,18 @@ class FileExpander {
       : library_(library), spans_(spans), run_(std::move(run)) {}
 
   // Hands the expanded file's top-level trees to `sink` in order, each as
-  // soon as it is final. What the expansions of a tree take is freed once the
-  // tree is handed over, so `sink` must not keep the trees.
-  void expand(TokenView file, const Sink& sink);
-  // The whole expanded file, its expansions in the current arena.
+  // soon as it is final; the file's own trees come in batches. What the
+  // expansions of a tree take is freed once the tree is handed over, so
+  // `sink` must not keep the trees.
+  explicit FileExpander(const MacroLibrary& library, SpanTable& spans, RunMacro run, Sink sink)
+      : library_(library), spans_(spans), run_(std::move(run)), sink_(std::move(sink)) {}
+  // The file's next top-level trees, `last` when they end it. Their groups
+  // must stay where they are until `consumed` has passed them.
+  void feed(TokenView trees, bool last);
+  // How many of the file's top-level trees have been expanded.
+  size_t consumed() const { return consumed_; }
+
+  // The whole expanded file at once, its expansions kept in the current arena.
   TokenStream expand(TokenView file);
 
  private:
@@ -69,9 +78,22 @@ class FileExpander {
   const MacroEntry* derive_named(TokenView path) const;
   const MacroEntry* function_like_at(TokenView trees, size_t i) const;
 
+  // Whether the step at `i` of the trees fed so far may look past them.
+  bool needs_more(size_t i);
+  void hand_over();
+
   const MacroLibrary& library_;
   SpanTable& spans_;
   RunMacro run_;
+  Sink sink_;
+  // The file's trees fed and not yet expanded; `pending_[0]` is the file's
+  // tree number `consumed_`.
+  TokenStream pending_;
+  size_t consumed_ = 0;
+  size_t terminator_search_ = 0;  // no `;` or brace group before this index of `pending_`
+  TokenStream out_;               // expanded, not yet handed over
+  OutputTail tail_;               // of what was handed over
+  TokenArena expansions_;         // of the trees in `out_`
 };
 
 }  // namespace vakto::driver

@@ -13,7 +13,8 @@ floor_pass.cpp), and prints:
 Usage: bench/driver/run.py [--build build/release] [--driver PATH] [--runs 3]
                            [--only NAME,...] [--scale 1.0]
 `--driver` measures another driver binary (with its library beside it) on
-the same inputs, for before/after figures.
+the same inputs, for before/after figures. The driver runs under
+bench/driver/peak_rss.cpp, which reports its CPU time and peak RSS.
 """
 import argparse
 import os
@@ -26,12 +27,15 @@ sys.path.insert(0, str(pathlib.Path(__file__).parent))
 import generate  # noqa: E402
 
 
+PEAK_RSS = None  # bench/driver/peak_rss.cpp, built beside floor_pass
+
+
 def run_measured(cmd, stdout_path):
-    """CPU seconds (user + sys), peak RSS in bytes and exit status of one run."""
-    with open(stdout_path, "wb") as out:
-        proc = subprocess.Popen(cmd, stdout=out, stderr=subprocess.DEVNULL)
-        _, status, usage = os.wait4(proc.pid, 0)
-    return usage.ru_utime + usage.ru_stime, usage.ru_maxrss * 1024, os.waitstatus_to_exitcode(status)
+    """CPU seconds (user + sys), peak RSS in bytes and exit status of one run,
+    measured by a small wrapper process: a child forked from this interpreter
+    would count the interpreter's own memory as its peak."""
+    line = subprocess.run([PEAK_RSS, stdout_path, *cmd], check=True, capture_output=True, text=True).stdout.split()
+    return float(line[0]), int(line[1]), int(line[2])
 
 
 def floor_seconds(floor, paths):
@@ -75,6 +79,8 @@ def main():
     args = parser.parse_args()
     driver = args.driver or os.path.join(args.build, "vakto-expand")
     floor = os.path.join(args.build, "bench", "floor_pass")
+    global PEAK_RSS
+    PEAK_RSS = os.path.join(args.build, "bench", "peak_rss")
     only = set(args.only.split(",")) if args.only else None
 
     with tempfile.TemporaryDirectory() as workdir:

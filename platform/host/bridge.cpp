@@ -80,10 +80,15 @@ HostBridge::HostBridge(uint64_t* counters)
     : counters_(counters ? counters : own_counters_),
       spans_(&counters_[kSpanCounter], &counters_[kSourceFileCounter]) {}
 
-LexedFile HostBridge::lex_file(std::string path, std::string text) {
+uint32_t HostBridge::add_file(std::string path, std::string text) {
   const std::string& kept = texts_.emplace_back(std::move(text));
+  return spans_.add_file(std::move(path), kept);
+}
+
+LexedFile HostBridge::lex_file(std::string path, std::string text) {
   LexedFile result;
-  result.file = spans_.add_file(std::move(path), kept);
+  result.file = add_file(std::move(path), std::move(text));
+  std::string_view kept = file_text(result.file);
   // Most tokens take two bytes of text or more.
   spans_.reserve(kept.size() / 2 + 16);
   TableSpanSource source(spans_, result.file);

@@ -55,6 +55,10 @@ class HostBridge {
   // the host lexes a source file. The bridge keeps the text, which the
   // tokens point into, for as long as it lives.
   LexedFile lex_file(std::string path, std::string text);
+  // A file of the span table, its text kept by the bridge for as long as it
+  // lives (tokens lexed from it point into it).
+  uint32_t add_file(std::string path, std::string text);
+  std::string_view file_text(uint32_t file) const { return spans_.file_text(file); }
   // A span of its own that covers the whole of a file of `size` bytes.
   Span whole_file_span(uint32_t file, size_t size);
 

@@ -97,6 +97,11 @@ size_t SpanTable::take(uint32_t file, size_t count) {
   return index;
 }
 
+std::string_view SpanTable::file_text(uint32_t file) const {
+  const File* f = file_at(file);
+  return f ? f->text : std::string_view();
+}
+
 Span SpanTable::add(uint32_t file, uint32_t lo, uint32_t hi) {
   size_t index = take(file, 1);
   spans_.push_back({lo, hi});
@@ -134,6 +139,18 @@ SpanData SpanTable::at(Span span) const {
   data.range.line = static_cast<uint32_t>(next - f->line_starts.begin());
   data.range.column = count_chars(f->text.data() + start, f->text.data() + e.lo) + 1;
   return data;
+}
+
+void SpanTable::forget_before(Span first_kept) {
+  if (spans_.empty() || first_kept.handle <= span_base_) return;
+  size_t dropped = std::min<size_t>(first_kept.handle - span_base_, spans_.size());
+  // The run that holds the first kept entry starts at 0 now; those before it go.
+  size_t run = 0;
+  while (run + 1 < runs_.size() && runs_[run + 1].first <= dropped) ++run;
+  runs_.erase(runs_.begin(), runs_.begin() + static_cast<ptrdiff_t>(run));
+  for (FileRun& r : runs_) r.first = r.first > dropped ? static_cast<uint32_t>(r.first - dropped) : 0;
+  spans_.erase(spans_.begin(), spans_.begin() + static_cast<ptrdiff_t>(dropped));
+  span_base_ += static_cast<uint32_t>(dropped);
 }
 
 bool SpanTable::contains(Span span) const {

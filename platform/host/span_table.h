@@ -41,6 +41,8 @@ class SpanTable {
   // The path of a file of this table; empty for any other handle. The text
   // stays where it is for the table's lifetime.
   const std::string& file_path(uint32_t file) const;
+  // Its text, as given to `add_file`.
+  std::string_view file_text(uint32_t file) const;
 
   Span add(uint32_t file, uint32_t lo, uint32_t hi);
   // Room for `more` spans without growing; what is never used costs no
@@ -53,6 +55,11 @@ class SpanTable {
   bool contains(Span span) const;
   // A span from the start of `a` to the end of `b`; empty across files.
   std::optional<Span> join(Span a, Span b);
+  // The handle the next span will have.
+  Span next_span() const { return Span{static_cast<uint32_t>(*span_counter_)}; }
+  // Lets go of the spans with handles before `first_kept`, which nothing will
+  // ask about again; this table no longer contains them.
+  void forget_before(Span first_kept);
   // Number of spans added.
   size_t size() const { return span_count_; }
 

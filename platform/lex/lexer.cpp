@@ -31,9 +31,8 @@ constexpr size_t kBuildBatch = 4096;
 // hands each batch of complete top-level trees to the tree builder.
 class Scanner {
  public:
-  Scanner(std::string_view source, SpanSource& spans, const LexOptions& options, std::vector<TokenTree>& out)
-      : out_(out),
-        text_(source.data()),
+  Scanner(std::string_view source, SpanSource& spans, const LexOptions& options)
+      : text_(source.data()),
         p_(source.data()),
         end_(source.data() + source.size()),
         options_(options),
@@ -45,28 +44,61 @@ class Scanner {
   }
 
   // Appends the trees to `out`; on an error, `out` is as it was.
-  std::optional<LexError> run() {
+  std::optional<LexError> run(std::vector<TokenTree>& out) {
+    size_t before = out.size();
+    out_ = &out;
+    if (start()) {
+      while (p_ < end_ && !error_) scan();
+      finish();
+    }
+    if (error_) out.erase(out.begin() + static_cast<std::ptrdiff_t>(before), out.end());
+    return error_;
+  }
+
+  // Appends the next batch of complete top-level trees to `out`; false when
+  // there is none (at the end, or after an error).
+  bool next(std::vector<TokenTree>& out) {
+    if (state_ == State::Fresh) {
+      state_ = start() ? State::Scanning : State::Done;
+    }
+    if (state_ != State::Scanning) return false;
+    out_ = &out;
+    size_t before = out.size();
+    while (out.size() == before && p_ < end_ && !error_) scan();
+    if (p_ >= end_ || error_) {
+      finish();
+      state_ = State::Done;
+    }
+    return !error_ && out.size() > before;
+  }
+
+  const std::optional<LexError>& error() const { return error_; }
+
+ private:
+  enum class State : uint8_t { Fresh, Scanning, Done };
+
+  // Checks the whole text before any of it is scanned.
+  bool start() {
     if (static_cast<uint64_t>(end_ - text_) > kMaxSourceSize) {
-      return LexError{"source text too large to lex (4 GiB or more)", 0, 1, 1};
+      error_ = LexError{"source text too large to lex (4 GiB or more)", 0, 1, 1};
+      return false;
     }
     size_t bad = unicode::utf8_invalid_offset({p_, static_cast<size_t>(end_ - p_)});
     if (bad != std::string_view::npos) {
       fail(p_ + bad, "invalid UTF-8 in source text");
-    } else {
-      // A short text (a template) needs few records.
-      records_.reserve(std::min<size_t>(kBuildBatch + 64, static_cast<size_t>(end_ - p_) / 2 + 8));
-      scan();
-      if (!error_ && !frames_.empty()) {
-        const FlatToken& open = records_[frames_.back()];
-        fail(text_ + open.lo, std::string("unclosed delimiter: `") + open.ch + "`");
-      }
+      return false;
     }
-    if (error_) {
-      out_.erase(out_.begin() + static_cast<std::ptrdiff_t>(out_size_before_), out_.end());
-    } else {
-      build_waiting();
+    // A short text (a template) needs few records.
+    records_.reserve(std::min<size_t>(kBuildBatch + 64, static_cast<size_t>(end_ - p_) / 2 + 8));
+    return true;
+  }
+
+  void finish() {
+    if (!error_ && !frames_.empty()) {
+      const FlatToken& open = records_[frames_.back()];
+      fail(text_ + open.lo, std::string("unclosed delimiter: `") + open.ch + "`");
     }
-    return std::move(error_);
+    if (!error_) build_waiting();
   }
 
  private:
@@ -110,8 +142,10 @@ class Scanner {
   }();
 
   // The dispatch sits in the loop itself: one call per token, not two.
+  // Scans until the end, an error, or a batch of trees was built.
   void scan() {
-    while (p_ < end_) {
+    size_t built = batches_;
+    while (p_ < end_ && batches_ == built) {
       auto c = static_cast<unsigned char>(*p_);
       switch (kActions[c]) {
         case kSpace: whitespace(); continue;
@@ -191,14 +225,19 @@ class Scanner {
   }
 
   void build_waiting() {
-    // Grow geometrically: templates are often appended one after another to
-    // a stream that keeps growing, and an exact reserve would copy it each time.
-    size_t needed = out_.size() + top_trees_;
-    if (needed > out_.capacity()) out_.reserve(std::max(needed, 2 * out_.capacity()));
-    builder_.build(records_, top_level_, top_trees_, out_);
+    if (records_.empty()) return;
+    if (!options_.check_only) {
+      // Grow geometrically: templates are often appended one after another to
+      // a stream that keeps growing, and an exact reserve would copy it each time.
+      std::vector<TokenTree>& out = *out_;
+      size_t needed = out.size() + top_trees_;
+      if (needed > out.capacity()) out.reserve(std::max(needed, 2 * out.capacity()));
+      builder_.build(records_, top_level_, top_trees_, out);
+    }
     records_.clear();
     top_level_ = 0;
     top_trees_ = 0;
+    ++batches_;
   }
 
   void fail(const char* at, std::string message) {
@@ -450,8 +489,7 @@ class Scanner {
     finish_tree();
   }
 
-  std::vector<TokenTree>& out_;  // the top-level trees built so far
-  size_t out_size_before_ = out_.size();
+  std::vector<TokenTree>* out_ = nullptr;  // where batches go
   const char* text_;
   const char* p_;
   const char* end_;
@@ -462,6 +500,8 @@ class Scanner {
   std::vector<uint32_t> frames_;    // indices in records_ of the open groups
   size_t top_level_ = 0;            // top-level records in records_
   size_t top_trees_ = 0;            // the trees they make
+  size_t batches_ = 0;              // built so far
+  State state_ = State::Fresh;
   std::optional<LexError> error_;
 };
 
@@ -469,9 +509,33 @@ class Scanner {
 
 std::optional<LexError> lex_append(std::string_view source, SpanSource& spans, const LexOptions& options,
                                    std::vector<TokenTree>& out) {
-  std::string_view text = options.source_outlives_tokens ? source : current_arena().copy(source);
-  return Scanner(text, spans, options, out).run();
+  std::string_view text = options.source_outlives_tokens || options.check_only ? source : current_arena().copy(source);
+  return Scanner(text, spans, options).run(out);
 }
+
+std::optional<LexError> check_lexes(std::string_view source) {
+  FixedSpanSource spans(Span{});
+  LexOptions options;
+  options.check_only = true;
+  std::vector<TokenTree> none;
+  return lex_append(source, spans, options, none);
+}
+
+struct BatchLexer::State {
+  State(std::string_view source, SpanSource& spans, const LexOptions& options)
+      : options(options), scanner(source, spans, this->options) {}
+  LexOptions options;
+  Scanner scanner;
+};
+
+BatchLexer::BatchLexer(std::string_view source, SpanSource& spans, const LexOptions& options)
+    : state_(std::make_unique<State>(source, spans, options)) {}
+
+BatchLexer::~BatchLexer() = default;
+
+bool BatchLexer::next(std::vector<TokenTree>& out) { return state_->scanner.next(out); }
+
+const std::optional<LexError>& BatchLexer::error() const { return state_->scanner.error(); }
 
 LexResult lex(std::string_view source, SpanSource& spans, const LexOptions& options) {
   LexResult result;

@@ -4,6 +4,7 @@
 // `#[doc = "..."]` / `#![doc = "..."]` attributes, delimiters matched.
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,6 +75,8 @@ struct LexOptions {
   // the text for as long as the tokens are used, the lexer copies it into the
   // token arena first.
   bool source_outlives_tokens = false;
+  // Only find whether the text lexes: no trees are made, no spans taken.
+  bool check_only = false;
 };
 
 // Words that cannot be raw identifiers (`r#self` does not lex).
@@ -94,5 +97,28 @@ inline LexResult lex(std::string_view source, SpanSource& spans) { return lex(so
 // Appends the trees to `out` (left as it was on an error).
 std::optional<LexError> lex_append(std::string_view source, SpanSource& spans, const LexOptions& options,
                                    std::vector<TokenTree>& out);
+
+// The error that lexing `source` gives, if any, found without making a tree.
+std::optional<LexError> check_lexes(std::string_view source);
+
+// Lexes a text a batch of complete top-level trees at a time, so that each
+// batch can be used and let go before the next one is made. `source` must
+// outlive the lexer and the trees (they point into it).
+class BatchLexer {
+ public:
+  BatchLexer(std::string_view source, SpanSource& spans, const LexOptions& options);
+  ~BatchLexer();
+  BatchLexer(const BatchLexer&) = delete;
+  BatchLexer& operator=(const BatchLexer&) = delete;
+
+  // Appends the next batch to `out`, its groups in the current arena; false
+  // when the text is done or does not lex (see `error`).
+  bool next(std::vector<TokenTree>& out);
+  const std::optional<LexError>& error() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
 
 }  // namespace vakto

@@ -125,12 +125,14 @@ TEST_F(DriverProcess, RefusesAFileTooLargeToLexBeforeReadingIt) {
 
 TEST_F(DriverProcess, RunningOutOfMemoryIsReported) {
   if (!kAddressSpaceCanBeLimited) GTEST_SKIP() << "the address space cannot be limited in this build";
-  // Three tokens in every ten bytes: the lexed tokens of 60 MB alone need
-  // 860 MB, more than the limit, so the driver surely runs out before any
+  // Three tokens in every ten bytes, all in one module: the driver expands a
+  // file a top-level tree at a time, and the tokens of this one tree alone
+  // need more than the limit, so the driver surely runs out before any
   // macro runs.
-  std::string items;
-  items.reserve(60'000'000);
+  std::string items = "mod m {\n";
+  items.reserve(60'000'100);
   while (items.size() < 60'000'000) items += "struct A;\n";
+  items += "}\n";
   write("items.rs", items);
   ProcessOptions options{.timeout_seconds = 60, .address_space_limit = 700'000 * uint64_t{1024}};
   for (bool whole_file : {true, false}) {

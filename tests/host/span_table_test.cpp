@@ -41,6 +41,28 @@ TEST(SpanTable, JoinCoversBothWithinOneFileOnly) {
   EXPECT_FALSE(t.join(first, Span{999}));
 }
 
+// Spans before a handle can be let go; the others keep what they cover.
+TEST(SpanTable, ForgottenSpansAreGoneAndTheRestKeepTheirPlaces) {
+  SpanTable t;
+  uint32_t f = t.add_file("a.rs", "a\nb c\n"), g = t.add_file("b.rs");
+  Span a = t.add(f, 0, 1);
+  Span other = t.add(g, 0, 4);
+  Span b = t.add(f, 2, 3);
+  Span c = t.add(f, 4, 5);
+  t.forget_before(b);
+  EXPECT_FALSE(t.contains(a));
+  EXPECT_FALSE(t.contains(other));
+  ASSERT_TRUE(t.contains(b));
+  EXPECT_EQ(t.at(b).file, f);
+  EXPECT_EQ(t.at(c).range.lo, 4u);
+  EXPECT_EQ(t.at(c).range.column, 3u);
+  std::optional<Span> joined = t.join(b, c);
+  ASSERT_TRUE(joined);
+  EXPECT_EQ(t.at(*joined).range.hi, 5u);
+  t.forget_before(t.next_span());
+  EXPECT_FALSE(t.contains(c));
+}
+
 // Lines and columns come from the file's text: columns count characters, not
 // bytes, and line 1 starts after a byte order mark.
 TEST(SpanTable, PositionsAreCountedInTheFileText) {

@@ -1,4 +1,5 @@
 #include "platform/lex/lexer.h"
+#include "support/token_compare.h"
 
 #include <gtest/gtest.h>
 
@@ -350,7 +351,34 @@ TEST(Lexer, ErrorsCarryMessageAndPosition) {
     EXPECT_TRUE(result.error->message.starts_with(c.message)) << c.source << " gave: " << result.error->message;
     EXPECT_EQ(result.error->line, c.line) << c.source;
     EXPECT_EQ(result.error->column, c.column) << c.source;
+    // Checking a text without building its trees finds the same error.
+    std::optional<LexError> checked = check_lexes(c.source);
+    ASSERT_TRUE(checked) << c.source;
+    EXPECT_EQ(checked->message, result.error->message) << c.source;
+    EXPECT_EQ(checked->offset, result.error->offset) << c.source;
   }
+}
+
+TEST(Lexer, BatchesTogetherAreTheWholeText) {
+  std::string source = "//! A file of many items.\n";
+  for (int i = 0; i < 3000; ++i) source += "#[derive(Clone)] struct S" + std::to_string(i) + " { a: Vec<u8> }\n";
+  source += "mod last { fn f() { 'a: loop {} } }\n";
+  EXPECT_FALSE(check_lexes(source));
+  FixedSpanSource spans(Span{1});
+  LexResult whole = lex(source, spans);
+  ASSERT_FALSE(whole.error);
+  LexOptions options;
+  options.source_outlives_tokens = true;
+  BatchLexer lexer(source, spans, options);
+  TokenStream batched;
+  size_t batches = 0;
+  for (size_t before = 0; lexer.next(batched.trees()); before = batched.size()) {
+    EXPECT_GT(batched.size(), before);
+    ++batches;
+  }
+  EXPECT_FALSE(lexer.error());
+  EXPECT_GT(batches, 1u);
+  EXPECT_EQ(testing::token_difference(batched, whole.tokens, false), "");
 }
 
 TEST(Lexer, ErrorOffsetIsInBytes) {
