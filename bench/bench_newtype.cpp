@@ -38,7 +38,7 @@ std::vector<TokenStream> invocations(const TokenStream& file) {
   std::vector<TokenStream> inputs;
   for (const TokenTree& tree : file) {
     if (const auto* group = get_if<Group>(&tree); group && group->delimiter == Delimiter::Brace) {
-      inputs.push_back(TokenStream(group->inner()));
+      inputs.emplace_back(group->inner());
     }
   }
   return inputs;

@@ -40,8 +40,8 @@ TokenStream make_table(LocalHost& host, int entries) {
     }
     symbols.push(Punct{',', Spacing::Alone, span});
   }
-  return TokenStream{Ident("Keywords", span), Group(Delimiter::Brace, std::move(keywords), span),
-                     Ident("Symbols", span), Group(Delimiter::Brace, std::move(symbols), span)};
+  return TokenStream{Ident("Keywords", span), Group(Delimiter::Brace, keywords, span), Ident("Symbols", span),
+                     Group(Delimiter::Brace, symbols, span)};
 }
 
 void BM_expand_symbols(benchmark::State& state) {

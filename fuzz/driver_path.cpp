@@ -24,6 +24,12 @@ void remove_scratch() {
 
 }  // namespace
 
+// The build gives the fuzz build of the library; a tool that reads this file
+// without the build's flags (clang-tidy over the release build) sees a name.
+#ifndef VAKTO_FUZZ_LIBRARY
+#define VAKTO_FUZZ_LIBRARY "libfuzz_vakto_macros.so"
+#endif
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   std::string error;
   library = vakto::MacroLibrary::open(VAKTO_FUZZ_LIBRARY, error);

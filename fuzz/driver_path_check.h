@@ -47,8 +47,9 @@ inline std::string resource_path(std::string_view name) {
                    ch == '-' || ch == '.';
       if (!plain) ch = '_';
     }
-    if (component.empty() || component == "." || component == "..") component = "_" + component;
-    path += (path.empty() ? "" : "/") + component;
+    if (component.empty() || component == "." || component == "..") component.insert(0, "_");
+    if (!path.empty()) path += '/';
+    path += component;
     ++components;
     start = slash + 1;
   }

@@ -33,14 +33,13 @@ void push_fields(TokenStream& out, const VariantShape& variant, Element&& elemen
     inner.push(comma());
     ++position;
   }
-  out.push(Group(style == FieldsStyle::Named ? Delimiter::Brace : Delimiter::Parenthesis, std::move(inner),
-                 Span::call_site()));
+  out.push(Group(style == FieldsStyle::Named ? Delimiter::Brace : Delimiter::Parenthesis, inner, Span::call_site()));
 }
 
-void push_arm(TokenStream& out, const VariantShape& variant, TokenStream body) {
+void push_arm(TokenStream& out, const VariantShape& variant, const TokenStream& body) {
   variant_pattern_into(out, variant);
   push_op(out, "=>");
-  out.push(Group(Delimiter::Brace, std::move(body), Span::call_site()));
+  out.push(Group(Delimiter::Brace, body, Span::call_site()));
 }
 
 }  // namespace
@@ -68,7 +67,7 @@ TokenStream shape_arms_per_binding(const DeriveShape& shape,
     for (const FieldBinding& binding : variant.bindings) {
       body.push(Group(Delimiter::Brace, code_of(binding), Span::call_site()));
     }
-    push_arm(out, variant, std::move(body));
+    push_arm(out, variant, body);
   }
   return out;
 }

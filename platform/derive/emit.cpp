@@ -28,7 +28,7 @@ std::optional<Ident> where_keyword(const GenericsNode& generics) {
 
 }  // namespace
 
-TokenStream shape_emit_bound_impl(const DeriveShape& shape, const TokenStream& trait_path, TokenStream body) {
+TokenStream shape_emit_bound_impl(const DeriveShape& shape, const TokenStream& trait_path, const TokenStream& body) {
   const ItemNode& item = *shape.item;
   const GenericsNode& generics = item.generics;
 
@@ -46,7 +46,7 @@ TokenStream shape_emit_bound_impl(const DeriveShape& shape, const TokenStream& t
     quote_into<"extern crate #name;">(contents, {{"name", *crate}});
   }
   push_impl_head(contents, params, ptr(generics.lt), ptr(generics.gt), trait_path, item, where);
-  contents.push(Group(Delimiter::Brace, std::move(body), Span::call_site()));
+  contents.push(Group(Delimiter::Brace, body, Span::call_site()));
   return quote<"#[allow(non_upper_case_globals)] #[doc(hidden)] const #name: () = { #contents };">(
       {{"name", hidden_constant_name(trait_path, item.ident)}, {"contents", contents}});
 }

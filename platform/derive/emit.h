@@ -12,7 +12,7 @@ namespace vakto {
 // library always give a path); the `extern crate` line is written when it
 // begins with `::`. The shape's added parameters and predicates, and
 // the bounds of its mode, go into the impl header.
-TokenStream shape_emit_bound_impl(const DeriveShape& shape, const TokenStream& trait_path, TokenStream body);
+TokenStream shape_emit_bound_impl(const DeriveShape& shape, const TokenStream& trait_path, const TokenStream& body);
 
 // The template form: `<tokens> gen [unsafe] impl [<params>] <trait> for @ Self
 // [where ...] { <body> }`, then more `gen ... impl` blocks or any tokens. Each

@@ -119,7 +119,7 @@ TokenStream shape_emit_impl(const DeriveShape& shape, const TokenStream& impl_te
     ParseStatus status = push_block_impl(contents, shape, block);
     if (!status) return status.error().to_compile_error();
   }
-  contents.append(std::move(parsed->after));
+  contents.append(parsed->after);
   Ident name = hidden_constant_name(parsed->blocks.front().trait, shape.item->ident);
   return quote<"#[allow(non_upper_case_globals)] const #name: () = { #contents };">(
       {{"name", name}, {"contents", contents}});

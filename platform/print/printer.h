@@ -3,6 +3,7 @@
 // spacing: one space between trees, none after a joint punct, `(a , b)`,
 // `[a]`, `{ a }`, `{ }`, and a none-delimited group as its contents alone.
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -35,14 +36,8 @@ class TextWriter {
         return;
       }
     }
-    // Most texts are a few bytes, for which a call to copy them costs more
-    // than the copy.
-    if (text.size() <= 16) {
-      for (char c : text) buffer_[used_++] = c;
-    } else {
-      std::memcpy(buffer_ + used_, text.data(), text.size());
-      used_ += text.size();
-    }
+    copy(buffer_ + used_, text.data(), text.size());
+    used_ += text.size();
   }
 
   // `count` spaces.
@@ -56,6 +51,28 @@ class TextWriter {
   std::string& target() { return out_; }
 
  private:
+  // Most texts are a few bytes, for which a call to copy them costs more than
+  // the copy: two moves that may overlap cover 4 to 16 bytes.
+  static void copy(char* to, const char* from, size_t n) {
+    if (n >= 8 && n <= 16) {
+      uint64_t head, tail;
+      std::memcpy(&head, from, 8);
+      std::memcpy(&tail, from + n - 8, 8);
+      std::memcpy(to, &head, 8);
+      std::memcpy(to + n - 8, &tail, 8);
+    } else if (n >= 4 && n < 8) {
+      uint32_t head, tail;
+      std::memcpy(&head, from, 4);
+      std::memcpy(&tail, from + n - 4, 4);
+      std::memcpy(to, &head, 4);
+      std::memcpy(to + n - 4, &tail, 4);
+    } else if (n < 4) {
+      for (size_t i = 0; i < n; ++i) to[i] = from[i];
+    } else {
+      std::memcpy(to, from, n);
+    }
+  }
+
   std::string& out_;
   size_t used_ = 0;
   char buffer_[8192];

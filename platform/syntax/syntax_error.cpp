@@ -19,7 +19,7 @@ void SyntaxError::to_compile_error_into(TokenStream& out) const {
     out.push(Punct{'!', Spacing::Alone, m.start});
     TokenStream message;
     message.push(Literal::string(m.text, m.end));
-    out.push(Group(Delimiter::Brace, std::move(message), m.end));
+    out.push(Group(Delimiter::Brace, message, m.end));
   }
 }
 

@@ -12,7 +12,7 @@ namespace {
 // Blocks grow to this size; larger requests get a block of their own. Kept
 // under the size at which the system allocator maps fresh pages for each
 // block, so that an expansion's blocks come back warm for the next one.
-constexpr size_t kMaxBlockSize = 64 * 1024;
+constexpr size_t kMaxBlockSize = size_t{64} * 1024;
 
 thread_local TokenArena* current = nullptr;
 

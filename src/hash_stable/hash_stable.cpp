@@ -27,7 +27,7 @@ TokenStream hash_stable_field_stmt(const FieldBinding& binding) {
   if (attrs.project) {
     // `(&__binding_<i>.member)`
     TokenStream member{call_site_punct('&'), binding.ident, call_site_punct('.'), *attrs.project};
-    stmt.push(Group(Delimiter::Parenthesis, std::move(member), Span::call_site()));
+    stmt.push(Group(Delimiter::Parenthesis, member, Span::call_site()));
   } else {
     stmt.push(binding.ident);
   }

@@ -49,7 +49,7 @@ std::optional<std::string> format_string_of(const ExprNode& expr) {
 Span span_of_list(const SeparatedList<ExprNode>& args) {
   TokenStream tokens;
   args.to_tokens(tokens);
-  return slice_of(std::move(tokens)).span();
+  return slice_of(tokens).span();
 }
 
 }  // namespace

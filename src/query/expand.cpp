@@ -120,7 +120,7 @@ TokenStream expand_queries(const TokenStream& input) {
       check_feedable(query);
       feedable_lines.append(line);
     }
-    lines.append(std::move(line));
+    lines.append(line);
     emit_query_functions(query, descs, cached);
   }
 

@@ -56,7 +56,7 @@ TokenStream encode_variant_arm_body(size_t& counter, const VariantShape& variant
                    call_site_punct('|'),
                    Group(Delimiter::Brace, encode_fields(variant, codec), Span::call_site())};
   push_global_path(call, {"vakto_serialize", "Encoder", "emit_enum_variant"});
-  call.push(Group(Delimiter::Parenthesis, std::move(args), Span::call_site()));
+  call.push(Group(Delimiter::Parenthesis, args, Span::call_site()));
   return call;
 }
 

@@ -93,9 +93,9 @@ class TableBuilder {
         "impl Interner { pub(crate) fn fresh() -> Self { Interner::prefill(&#prefill) } }">(
         {{"base", Literal::u32(digits_base, site_)},
          {"count", Literal::u32(counter_, site_)},
-         {"kw", Group(Delimiter::Brace, std::move(kw_), site_)},
-         {"sym", Group(Delimiter::Brace, std::move(sym_), site_)},
-         {"prefill", Group(Delimiter::Bracket, std::move(prefill_), site_)}});
+         {"kw", Group(Delimiter::Brace, kw_, site_)},
+         {"sym", Group(Delimiter::Brace, sym_, site_)},
+         {"prefill", Group(Delimiter::Bracket, prefill_, site_)}});
   }
 
  private:

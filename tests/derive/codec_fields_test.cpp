@@ -13,12 +13,12 @@ class CodecFieldsTest : public DeriveTest {
     TokenStream fields = lex("a:");
     TokenStream type_tokens = lex(type);
     if (invisible) {
-      fields.push(Group(Delimiter::None, std::move(type_tokens), Span::call_site()));
+      fields.push(Group(Delimiter::None, type_tokens, Span::call_site()));
     } else {
       fields.append(type_tokens);
     }
     TokenStream source = lex("struct S<'a>");
-    source.push(Group(Delimiter::Brace, std::move(fields), Span::call_site()));
+    source.push(Group(Delimiter::Brace, fields, Span::call_site()));
     ParseResult<ItemNode> parsed = parse_all<ItemNode>(source);
     if (!parsed) ADD_FAILURE() << type << ": " << parsed.error().message();
     return items_.emplace_back(std::move(parsed).value());

@@ -9,14 +9,14 @@ namespace {
 
 using testing::token_difference;
 
-Ident id(std::string text, uint32_t span, bool raw = false) { return Ident(std::move(text), Span{span}, raw); }
+Ident id(std::string_view text, uint32_t span, bool raw = false) { return Ident(text, Span{span}, raw); }
 Punct op(char ch, Spacing spacing, uint32_t span) { return Punct{ch, spacing, Span{span}}; }
-Literal lit(std::string text, uint32_t span) { return Literal{std::move(text), Span{span}}; }
-Group grp(Delimiter d, TokenStream inner, uint32_t span) { return Group(d, std::move(inner), Span{span}); }
+Literal lit(std::string_view text, uint32_t span) { return Literal{text, Span{span}}; }
+Group grp(Delimiter d, const TokenStream& inner, uint32_t span) { return Group(d, inner, Span{span}); }
 
 TokenStream nested(int depth) {
   TokenStream s{id("core", 1)};
-  for (int i = 0; i < depth; ++i) s = TokenStream{grp(static_cast<Delimiter>(i % 4), std::move(s), 2 + i)};
+  for (int i = 0; i < depth; ++i) s = TokenStream{grp(static_cast<Delimiter>(i % 4), s, 2 + i)};
   return s;
 }
 

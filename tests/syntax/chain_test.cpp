@@ -26,9 +26,19 @@ std::string chain(std::string_view head, std::string_view link, int links = kLin
   return out;
 }
 
+#ifdef __SANITIZE_ADDRESS__
+// Sanitizer frames are several times larger, so that the parser's recursion
+// through the nested calls below needs more than a host thread's stack. What
+// this test checks, that no chain recurses once per link, does not depend on
+// the size of a frame.
+constexpr size_t kThreadStack = 8 * syntax_test::kHostThreadStack;
+#else
+constexpr size_t kThreadStack = syntax_test::kHostThreadStack;
+#endif
+
 // Runs `body` with a host set up, on a thread with a host thread's stack.
 void on_host_thread(const std::function<void(LocalHost&)>& body) {
-  syntax_test::run_on_thread_with_stack(syntax_test::kHostThreadStack, [&] {
+  syntax_test::run_on_thread_with_stack(kThreadStack, [&] {
     LocalHost host;
     HostScope scope(host);
     body(host);

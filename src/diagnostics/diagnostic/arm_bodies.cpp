@@ -52,9 +52,9 @@ TokenStream diagnostic_arm_body(DiagnosticArmState state, const VariantShape& va
   const Ident& diag = state.diag();
   TokenStream code = quote<"let mut #diag = #handler.struct_diagnostic(#message);">(
       {{"diag", diag}, {"handler", state.target().handler()}, {"message", message_path(*slug)}});
-  code.append(std::move(state.format_prelude));
-  code.append(std::move(preamble));
-  code.append(std::move(body));
+  code.append(state.format_prelude);
+  code.append(preamble);
+  code.append(body);
   code.push(diag);
   return code;
 }
@@ -62,8 +62,8 @@ TokenStream diagnostic_arm_body(DiagnosticArmState state, const VariantShape& va
 TokenStream lint_decorate_arm_body(DiagnosticArmState state, const VariantShape& variant) {
   TokenStream code = variant_preamble(state, variant);
   TokenStream body = variant_body(state, variant);
-  code.append(std::move(state.format_prelude));
-  code.append(std::move(body));
+  code.append(state.format_prelude);
+  code.append(body);
   code.push(state.diag());
   return code;
 }

@@ -29,7 +29,7 @@ PathNode default_slug_path(const SubdiagnosticKind& kind) {
     case SubdiagnosticKind::MultipartSuggestion: panic("a multipart suggestion has no default slug");
   }
   TokenStream tokens = quote<"_subdiag::#name">({{"name", ident(name)}});
-  ParseResult<PathNode> path = parse_all<PathNode>(std::move(tokens));
+  ParseResult<PathNode> path = parse_all<PathNode>(tokens);
   return std::move(path).value();
 }
 

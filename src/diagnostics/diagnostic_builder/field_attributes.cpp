@@ -13,7 +13,7 @@ namespace {
 
 void code_or_error_into(TokenStream& out, DeriveResult<TokenStream> code) {
   if (code) {
-    out.append(std::move(*code));
+    out.append(*code);
   } else {
     error_tokens_into(out, code.error());
   }

@@ -25,7 +25,7 @@ TokenStream match_over_variants(DiagnosticDeriveContext& context, DiagnosticArmM
   shape_set_bind_style(context.shape, [](const FieldBinding&) { return BindStyle::ByMove; });
   TokenStream arms = shape_arms_per_variant(
       context.shape, [&](const VariantShape& variant) { return arm_maker(diagnostic_arm(context, variant), variant); });
-  return quote<"match self #arms">({{"arms", group(Delimiter::Brace, std::move(arms))}});
+  return quote<"match self #arms">({{"arms", group(Delimiter::Brace, arms)}});
 }
 
 }  // namespace vakto::diagnostics

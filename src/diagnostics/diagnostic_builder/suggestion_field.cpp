@@ -69,7 +69,7 @@ DeriveResult<TokenStream> suggestion_field_code(DiagnosticArmState& state, const
   }
   TokenStream applicability = spans.applicability.take_value().value_or(unspecified_applicability_tokens());
   TokenStream style = style_tokens(kind.style);
-  state.format_prelude.append(std::move(kind.code_statement));
+  state.format_prelude.append(kind.code_statement);
   TokenStream message;
   push_message_path(message, suggestion.slug);
   return quote<"#diag.span_suggestions_with_style(#span, #message, #code, #applicability, #style);">(

@@ -92,7 +92,7 @@ TokenStream variant_preamble(DiagnosticArmState& state, const VariantShape& vari
   for (const AttributeNode& attribute : variant_attributes(state, variant)) {
     DeriveResult<TokenStream> one = type_attribute_code(state, attribute);
     if (one) {
-      code.append(std::move(*one));
+      code.append(*one);
     } else {
       error_tokens_into(code, one.error());
     }

@@ -19,7 +19,7 @@ void error_tokens_into(TokenStream& out, const DeriveError& error) {
   }
   TokenStream inner;
   push_unreachable_statement(inner);
-  out.push(Group(Delimiter::Brace, std::move(inner), Span::call_site()));
+  out.push(Group(Delimiter::Brace, inner, Span::call_site()));
 }
 
 TokenStream error_tokens(const DeriveError& error) {

@@ -44,7 +44,7 @@ struct ConstantPieces {
     TokenStream call = borrowed;
     call.push(Group(Delimiter::Parenthesis, TokenStream{Literal::string(text, site)}, site));
     call.append(arguments);
-    out.push(Group(Delimiter::Parenthesis, std::move(call), site));
+    out.push(Group(Delimiter::Parenthesis, call, site));
     out.push(semicolon);
   }
   void push_message(TokenStream& out, Ident name, std::string_view id) const {
@@ -113,7 +113,7 @@ void Expansion::add_parsed(const Resource& resource, const fluent::Resource& par
     diagnostic.emit();
   }
   quote_into<"include_str!(#path),">(includes, {{"path", Literal::string(resource.path.value)}});
-  generated.append(std::move(constants));
+  generated.append(constants);
 }
 
 void Expansion::add_message(const Resource& resource, const fluent::Entry& message, TokenStream& constants) {

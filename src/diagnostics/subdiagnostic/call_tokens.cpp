@@ -20,7 +20,7 @@ CallArgs& CallArgs::add(const TokenStream& tokens) {
   return *this;
 }
 
-Group CallArgs::group() && { return Group(Delimiter::Parenthesis, std::move(tokens_), Span::call_site()); }
+Group CallArgs::group() && { return Group(Delimiter::Parenthesis, tokens_, Span::call_site()); }
 
 void push_method_statement(TokenStream& out, const Ident& receiver, Ident method, CallArgs args) {
   const Span site = Span::call_site();

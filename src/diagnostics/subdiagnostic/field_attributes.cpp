@@ -107,7 +107,7 @@ DeriveResult<TokenStream> suggestion_part(SubdiagnosticArmState& state, const At
     return TokenStream{};
   }
   auto& [code_ident, statement] = *taken;
-  state.format_prelude.append(std::move(statement));
+  state.format_prelude.append(statement);
   const Span site = Span::call_site();
   TokenStream part{field.binding, Punct{',', Spacing::Alone, site}, std::move(code_ident)};
   if (field.repeated) {
@@ -116,7 +116,7 @@ DeriveResult<TokenStream> suggestion_part(SubdiagnosticArmState& state, const At
     part.push(Group(Delimiter::Parenthesis, TokenStream{}, site));
   }
   CallArgs args;
-  args.add(Group(Delimiter::Parenthesis, std::move(part), site));
+  args.add(Group(Delimiter::Parenthesis, part, site));
   TokenStream out;
   push_method_statement(out, Ident("suggestions", site), Ident("push", site), std::move(args));
   return out;

@@ -60,7 +60,7 @@ void push_kind_call(TokenStream& out, SubdiagnosticArmState& state, Subdiagnosti
     case SubdiagnosticKind::Help:
     case SubdiagnosticKind::Warning: break;
     case SubdiagnosticKind::Suggestion: {
-      state.format_prelude.append(std::move(kind.code_statement));
+      state.format_prelude.append(kind.code_statement);
       const TokenStream applicability = kind_applicability(state, kind);
       if (!span) {
         error_at(state.type_span, "suggestion without `#[primary_span]` field").emit();
@@ -175,10 +175,10 @@ DeriveResult<TokenStream> subdiagnostic_arm_body(SubdiagnosticArmState& state) {
 
   TokenStream body;
   if (summary.any_multipart) push_suggestions_vector(body);
-  body.append(std::move(state.format_prelude));
-  body.append(std::move(attributed));
-  body.append(std::move(plain));
-  body.append(std::move(calls));
+  body.append(state.format_prelude);
+  body.append(attributed);
+  body.append(plain);
+  body.append(calls);
   return body;
 }
 

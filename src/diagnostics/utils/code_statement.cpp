@@ -78,7 +78,7 @@ TokenStream build_code_statement(const Ident& code_ident, const MetaNode& code_i
       if (i > 0) formats.push(Punct{',', Spacing::Alone, site});
       formats.append(build_format_call(fields, strings[i].value, strings[i].span()));
     }
-    out.push(Group(Delimiter::Bracket, std::move(formats), site));
+    out.push(Group(Delimiter::Bracket, formats, site));
     out.push(Punct{'.', Spacing::Alone, site});
     out.push(Ident("into_iter", site));
     out.push(Group(Delimiter::Parenthesis, TokenStream{}, site));

@@ -59,7 +59,7 @@ TokenStream wrap_field_code(const FieldWrapper& wrapper, const Ident& binding, T
     out.push(Ident("in", site));
   }
   out.push(binding);
-  out.push(Group(Delimiter::Brace, std::move(code), site));
+  out.push(Group(Delimiter::Brace, code, site));
   return out;
 }
 

@@ -82,7 +82,7 @@ TokenStream build_format_call(const FieldBindingMap& fields, std::string_view te
   TokenStream out;
   out.push(Ident("format", site));
   out.push(Punct{'!', Spacing::Alone, site});
-  out.push(Group(Delimiter::Parenthesis, std::move(args), site));
+  out.push(Group(Delimiter::Parenthesis, args, site));
   return out;
 }
 
