@@ -80,7 +80,8 @@ void run_derive(benchmark::State& state, Entry entry) {
   HostScope scope(host);
   std::vector<TokenStream> inputs = definitions(host.lex_file(definition_file(static_cast<int>(state.range(0)))));
   for (const TokenStream& input : inputs) {
-    const auto* first = get_if<Ident>(&entry(input)[0]);
+    TokenStream output = entry(input);
+    const auto* first = get_if<Ident>(&output[0]);
     if (first && first->text() == "compile_error") {
       state.SkipWithError(("no expansion for: " + input.to_string()).c_str());
       return;
