@@ -35,13 +35,32 @@ void append_sanitised(std::string& out, std::string_view text) {
   }
 }
 
+// The trait path as printed, sanitised. The printer puts a space or a
+// punctuation character between any two tokens whose characters are kept, and
+// both become `_`, so the path need not be printed: each token's own text is
+// sanitised, and a `_` stands for everything between tokens.
+void append_sanitised_tokens(std::string& out, TokenView tokens) {
+  for (const TokenTree& tree : tokens) {
+    if (const Ident* ident = tree.get_if<Ident>()) {
+      if (ident->raw) append_sanitised(out, "r#");
+      append_sanitised(out, ident->text());
+    } else if (const Literal* literal = tree.get_if<Literal>()) {
+      append_sanitised(out, literal->text());
+    } else if (const Group* group = tree.get_if<Group>()) {
+      append_sanitised(out, "_");
+      append_sanitised_tokens(out, group->inner());
+    }
+    append_sanitised(out, "_");
+  }
+}
+
 }  // namespace
 
 Ident hidden_constant_name(const TokenStream& trait_path, const Ident& definition_name) {
   std::string name;
   name.reserve(64);
   append_sanitised(name, "_DERIVE_");
-  append_sanitised(name, print(trait_path));
+  append_sanitised_tokens(name, trait_path);
   append_sanitised(name, "_FOR_");
   append_sanitised(name, definition_name.to_string());
   return Ident(name, Span::call_site());

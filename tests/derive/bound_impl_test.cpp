@@ -143,6 +143,7 @@ TEST_F(BoundImplTest, HiddenConstantNames) {
       {"::vakto_serialize::Decodable<DecodeContext<'__a, 'tcx>>", "Foo",
        "_DERIVE_vakto_serialize_Decodable_DecodeContext_a_tcx_FOR_Foo"},
       {"Tr", "r#Foo", "_DERIVE_Tr_FOR_r_Foo"},
+      {"Tr<[u8; 3], r#type>", "Foo", "_DERIVE_Tr_u8_3_r_type_FOR_Foo"},
       {"Tr", "My__Type", "_DERIVE_Tr_FOR_My_Type"},
       {"Tr", "_x_", "_DERIVE_Tr_FOR_x_"},
       {"Tr<Größe>", "Ünï", "_DERIVE_Tr_Größe_FOR_Ünï"},
