@@ -26,6 +26,7 @@
 #include "fuzz/driver_run.h"
 #include "golden/case_file.h"
 #include "support/library_path.h"
+#include "support/scratch_dir.h"
 
 namespace vakto {
 namespace {
@@ -188,22 +189,7 @@ void run_on_fresh_threads(size_t count, size_t at_once, const std::function<void
   for (std::thread& slot : slots) slot.join();
 }
 
-// A fresh directory, removed afterwards.
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::string pattern = (fs::temp_directory_path() / "vakto_threads_XXXXXX").string();
-    path_ = mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
-  }
-  ~ScratchDir() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using testing::ScratchDir;
 
 // Every case of `cases`, grouped by crate name, with `at_once` threads.
 std::vector<CaseResult> run_all(const MacroLibrary& library, const std::vector<NamedCase>& cases, const fs::path& dir,
