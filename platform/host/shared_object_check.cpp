@@ -53,11 +53,6 @@ bool within(uint64_t offset, uint64_t size, uint64_t file_size) {
   return offset <= file_size && size <= file_size - offset;
 }
 
-std::string text_of(int error) {
-  char buffer[256];
-  return strerror_r(error, buffer, sizeof buffer);
-}
-
 }  // namespace
 
 std::optional<std::string> shared_object_problem(const std::string& path) {
@@ -68,7 +63,7 @@ std::optional<std::string> shared_object_problem(const std::string& path) {
 
   Elf64_Ehdr header{};
   ssize_t got = read_at(file->fd(), &header, sizeof header, 0);
-  if (got < 0) return text_of(errno);
+  if (got < 0) return system_error_text(errno);
   if (got < SELFMAG || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0) return "not an ELF file";
   if (static_cast<size_t>(got) < sizeof header) return "the ELF header is cut short";
   if (header.e_ident[EI_CLASS] != ELFCLASS64) return "not a 64-bit ELF file";
@@ -82,7 +77,7 @@ std::optional<std::string> shared_object_problem(const std::string& path) {
   if (!within(header.e_phoff, table_size, size)) return "the program header table reaches past the end of the file";
   std::vector<Elf64_Phdr> segments(header.e_phnum);
   got = read_at(file->fd(), segments.data(), table_size, header.e_phoff);
-  if (got < 0) return text_of(errno);
+  if (got < 0) return system_error_text(errno);
   if (static_cast<uint64_t>(got) < table_size) return "the file was cut short while it was read";
   for (const Elf64_Phdr& segment : segments) {
     if (segment.p_type == PT_LOAD && !within(segment.p_offset, segment.p_filesz, size)) {
