@@ -79,11 +79,10 @@ inline Run run(const MacroLibrary& library, HostBridge& bridge, const std::optio
       case Expansion::Result::Tokens:
         // As the driver does, an expansion that would nest too deeply where
         // it stands in the file is refused at its invocation.
-        if (result.whole_file && depth + driver::delimiter_depth(expansion.tokens) > kMaxGroupDepth) {
-          result.reports.push_back({Report::Kind::Diagnostic,
-                                    running,
-                                    HostDiagnostic::error(call_site, "expansion nests delimiters too deeply"),
-                                    {}});
+        if (std::optional<std::string> refusal =
+                result.whole_file ? driver::too_deep_expansion(e.name, expansion.tokens, depth) : std::nullopt) {
+          result.reports.push_back(
+              {Report::Kind::Diagnostic, running, HostDiagnostic::error(call_site, std::move(*refusal)), {}});
           return std::nullopt;
         }
         return std::move(expansion.tokens);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/lex/lexer.h"
+
 namespace vakto::driver {
 
 size_t delimiter_depth(TokenView stream) {
@@ -30,6 +32,12 @@ size_t delimiter_depth(TokenView stream) {
     stack.push_back(level);
     level = {trees.begin(), trees.end(), inner};
   }
+}
+
+std::optional<std::string> too_deep_expansion(std::string_view macro, TokenView expansion, size_t depth) {
+  if (depth + delimiter_depth(expansion) <= kMaxGroupDepth) return std::nullopt;
+  return "expansion of `" + std::string(macro) + "` nests delimiters more than " + std::to_string(kMaxGroupDepth) +
+         " levels deep";
 }
 
 }  // namespace vakto::driver

@@ -174,10 +174,9 @@ class Session {
   // deeper than the lexer takes is refused at its invocation.
   std::optional<TokenStream> run_macro_within(const MacroEntry& entry, TokenView input, Span call_site, size_t depth) {
     std::optional<TokenStream> expansion = run_macro(entry, input, call_site);
-    if (expansion && depth + delimiter_depth(*expansion) > kMaxGroupDepth) {
-      std::string message = "expansion of `" + std::string(entry.name) + "` nests delimiters more than " +
-                            std::to_string(kMaxGroupDepth) + " levels deep";
-      write_stderr(format_diagnostic(HostDiagnostic::error(call_site, std::move(message)), bridge_.spans()));
+    if (!expansion) return std::nullopt;
+    if (std::optional<std::string> refusal = too_deep_expansion(entry.name, *expansion, depth)) {
+      write_stderr(format_diagnostic(HostDiagnostic::error(call_site, std::move(*refusal)), bridge_.spans()));
       failed_ = true;
       return std::nullopt;
     }
