@@ -88,22 +88,14 @@ void TokenTree::set_span(Span span) {
 
 void TokenStream::append(TokenView other) {
   if (other.empty()) return;
-  if (trees_.size() + other.size() > trees_.capacity()) {
-    if (other.data() >= begin() && other.data() < end()) {
-      // Appending (part of) the stream to itself: the trees move as it grows.
-      std::vector<TokenTree> copy(other.begin(), other.end());
-      grow(copy.size());
-      trees_.insert(trees_.end(), copy.begin(), copy.end());
-      return;
-    }
-    grow(other.size());
-  }
   if (other.data() >= begin() && other.data() < end()) {
-    // Appending (part of) the stream to itself: the trees may move as it grows.
+    // Appending (part of) the stream to itself: the trees may move as it
+    // grows, and a vector never inserts from its own elements.
     std::vector<TokenTree> copy(other.begin(), other.end());
-    trees_.insert(trees_.end(), copy.begin(), copy.end());
+    append(TokenView(copy.data(), copy.size()));
     return;
   }
+  if (trees_.size() + other.size() > trees_.capacity()) grow(other.size());
   trees_.insert(trees_.end(), other.begin(), other.end());
 }
 

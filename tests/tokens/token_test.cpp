@@ -30,5 +30,19 @@ TEST(TokenStream, GroupsShareTheirContents) {
   EXPECT_EQ(get<Group>(copy).inner().data(), g.inner().data());
 }
 
+// A stream may be appended (in part) to itself, whether or not it has to grow
+// for it.
+TEST(TokenStream, AppendsItsOwnTrees) {
+  LocalHost host;
+  HostScope scope(host);
+  for (size_t room : {size_t{0}, size_t{64}}) {
+    TokenStream s{Ident::make("a"), Ident::make("b"), Ident::make("c")};
+    s.reserve(room);
+    s.append(s);
+    s.append(TokenView(s).subview(1, 2));
+    EXPECT_EQ(s.to_string(), "a b c a b c b c") << "room for " << room;
+  }
+}
+
 }  // namespace
 }  // namespace vakto
