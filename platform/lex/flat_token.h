@@ -19,8 +19,6 @@ enum class Kind : uint8_t {
 struct FlatToken {
   uint32_t lo;  // byte range of the token (a group: open to close)
   uint32_t hi;
-  uint32_t line;     // of `lo`, 1-based
-  uint32_t column;   // of `lo`, 1-based, in characters
   uint32_t count;    // Group: direct child trees; doc: text length
   uint32_t records;  // Group: direct child records (a doc comment is one record, two or three trees)
   Kind kind;
