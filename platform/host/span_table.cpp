@@ -9,11 +9,13 @@ namespace vakto {
 
 namespace {
 
-// Takes the next handle of a counter. Handles are 32 bits wide on the
-// library's side.
-uint32_t take_handle(uint64_t& counter) {
-  if (counter == 0 || counter > UINT32_MAX) panic("the host ran out of handles");
-  return static_cast<uint32_t>(counter++);
+// Takes the next `count` handles of a counter (at least one); returns the
+// first. Handles are 32 bits wide on the library's side.
+uint32_t take_handles(uint64_t& counter, size_t count = 1) {
+  if (counter == 0 || counter + count - 1 > UINT32_MAX) panic("the host ran out of handles");
+  uint64_t first = counter;
+  counter += count;
+  return static_cast<uint32_t>(first);
 }
 
 // Makes room for `handle` in a table whose first element has handle `base`,
@@ -61,7 +63,7 @@ SpanTable::SpanTable(uint64_t* span_counter, uint64_t* file_counter)
 void SpanTable::reserve(size_t more) { spans_.reserve(spans_.size() + more); }
 
 uint32_t SpanTable::add_file(std::string path, std::string_view text) {
-  uint32_t handle = take_handle(*file_counter_);
+  uint32_t handle = take_handles(*file_counter_);
   File& file = files_[place(files_, file_base_, handle)];
   file.path = std::move(path);
   file.text = text;
@@ -80,10 +82,7 @@ const std::string& SpanTable::file_path(uint32_t file) const {
 }
 
 size_t SpanTable::take(uint32_t file, size_t count) {
-  uint64_t first = *span_counter_;
-  if (first == 0 || first + count - 1 > UINT32_MAX) panic("the host ran out of handles");
-  *span_counter_ += count;
-  auto handle = static_cast<uint32_t>(first);
+  uint32_t handle = take_handles(*span_counter_, count);
   if (spans_.empty()) span_base_ = handle;
   if (handle < span_base_) panic("a host counter went backwards");
   size_t index = handle - span_base_;
