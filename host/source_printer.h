@@ -21,15 +21,13 @@ namespace vakto::driver {
 
 class SourcePrinter {
  public:
-  // Appends the text to `out`; all of it is there after `flush` or `finish`.
+  // Appends the text to `out` as it goes; all of it is there after `finish`.
   explicit SourcePrinter(std::string& out) : writer_(out), printer_(writer_) {}
 
   // The file's next top-level tree.
   void feed(const TokenTree& tree);
   // After the last tree.
   void finish();
-  // Moves the text printed so far into the output string.
-  void flush() { writer_.flush(); }
 
  private:
   // One sequence of trees being laid out: the top level, or a block's contents.

@@ -48,8 +48,6 @@ class TextWriter {
     used_ = 0;
   }
 
-  std::string& target() { return out_; }
-
  private:
   // Most texts are a few bytes, for which a call to copy them costs more than
   // the copy: two moves that may overlap cover 4 to 16 bytes.
